@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form.h"
+
+#include "widgets.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QSplitter>
+
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+// Focus changes that do not move the focus between the window's controls:
+// the window losing or regaining activation, a menu or popup opening.
+bool isWindowFocusChange(const QFocusEvent *event)
+{
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class ProgramFocusMove
+{
+public:
+    explicit ProgramFocusMove(int &depth) : m_depth(depth) { ++m_depth; }
+    ~ProgramFocusMove() { --m_depth; }
+    ProgramFocusMove(const ProgramFocusMove &) = delete;
+    ProgramFocusMove &operator=(const ProgramFocusMove &) = delete;
+
+private:
+    int &m_depth;
+};
+
+QString boxTitle()
+{
+    return QApplication::applicationDisplayName();
+}
+
+} // namespace
+
+Form::Form(QWidget *parent)
+    : QMainWindow(parent)
+{
+}
+
+Form::~Form() = default;
+
+void Form::registerComponents()
+{
+    m_components.clear();
+    const auto children = findChildren<QObject *>();
+    for (QObject *child : children) {
+        const QString name = child->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        Q_ASSERT_X(!m_components.contains(name.toLower()), "Form::registerComponents",
+                   qPrintable(name + QLatin1String(" is used twice")));
+        m_components.insert(name.toLower(), child);
+    }
+}
+
+QObject *Form::findComponent(const QString &name) const
+{
+    return m_components.value(name.toLower(), nullptr);
+}
+
+void Form::bind(QObject *component, Event event, Handler handler)
+{
+    Q_ASSERT(component && handler);
+    m_handlers[component].insert(int(event), std::move(handler));
+    switch (event) {
+    case Event::Change:
+        if (auto *edit = qobject_cast<QLineEdit *>(component)) {
+            // textEdited, not textChanged: the program's own setText must not run the handler.
+            connect(edit, &QLineEdit::textEdited, this, [this, edit] { dispatch(edit, Event::Change, edit); });
+        }
+        break;
+    case Event::Enter:
+    case Event::Exit:
+        component->removeEventFilter(this);
+        component->installEventFilter(this);
+        break;
+    case Event::Click:
+        if (auto *item = qobject_cast<QAction *>(component)) {
+            connect(item, &QAction::triggered, this, [this, item] { dispatch(item, Event::Click, item); });
+        }
+        break;
+    }
+}
+
+void Form::ownCheckMark(QAction *item)
+{
+    // Qt flips a checkable item by itself before anyone hears of the click.
+    connect(item, &QAction::triggered, this, [item](bool checked) {
+        const QSignalBlocker blocker(item);
+        item->setChecked(!checked);
+    });
+}
+
+void Form::dispatch(QObject *component, Event event, QObject *sender)
+{
+    const auto handlers = m_handlers.constFind(component);
+    if (handlers == m_handlers.cend())
+        return;
+    const auto handler = handlers->constFind(int(event));
+    if (handler == handlers->cend())
+        return;
+    // Qt's event loop must never see an exception; an error ends the handler
+    // and is shown to the pupil, and the window goes on.
+    try {
+        (*handler)(sender);
+    } catch (const std::exception &error) {
+        showError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showError(tr("Something went wrong, but the program can go on."));
+    }
+}
+
+void Form::runEnterHandler(QWidget *control)
+{
+    const auto handlers = m_handlers.constFind(control);
+    if (handlers == m_handlers.cend())
+        return;
+    const auto handler = handlers->constFind(int(Event::Enter));
+    if (handler != handlers->cend())
+        (*handler)(nullptr);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return QMainWindow::eventFilter(watched, event);
+    auto *control = qobject_cast<QWidget *>(watched);
+    const auto *focusEvent = static_cast<QFocusEvent *>(event);
+    if (event->type() == QEvent::FocusIn) {
+        if (isWindowFocusChange(focusEvent) && control == m_entered)
+            return false;
+        m_entered = control;
+        dispatch(control, Event::Enter, control);
+    } else {
+        // A control that lost the focus before its enter handler ran (the
+        // program moved the focus on at once) has nothing to leave.
+        if (isWindowFocusChange(focusEvent) || control != m_entered)
+            return false;
+        m_entered = nullptr;
+        dispatch(control, Event::Exit, control);
+    }
+    return false;
+}
+
+QWidget *Form::activeControl() const
+{
+    return focusWidget();
+}
+
+QWidget *Form::pageOf(const QWidget *control) const
+{
+    if (!m_pages)
+        return nullptr;
+    for (QWidget *w = const_cast<QWidget *>(control); w; w = w->parentWidget()) {
+        if (m_pages->page(w->objectName()) == w)
+            return w;
+    }
+    return nullptr;
+}
+
+bool Form::canTakeFocus(const QWidget *control) const
+{
+    if (!control || !control->isEnabled() || control->focusPolicy() == Qt::NoFocus)
+        return false;
+    if (!control->isVisibleTo(this))
+        return false;
+    const QWidget *page = pageOf(control);
+    return !page || page == m_shownPage;
+}
+
+void Form::moveFocus(QWidget *control)
+{
+    if (!canTakeFocus(control))
+        return;
+    const ProgramFocusMove move(m_programFocusMoves);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+QString Form::text(const QObject *component)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(component))
+        return edit->text();
+    if (const auto *label = qobject_cast<const QLabel *>(component))
+        return label->text();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(component))
+        return memo->toPlainText();
+    if (const auto *item = qobject_cast<const QAction *>(component))
+        return item->text();
+    return {};
+}
+
+void Form::setText(QObject *component, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(component)) {
+        if (edit->text() != text)
+            edit->setText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(component)) {
+        if (label->text() != text)
+            label->setText(text);
+    }
+}
+
+void Form::setShown(QWidget *control, bool shown)
+{
+    if (control)
+        control->setVisible(shown);
+}
+
+bool Form::isShown(const QWidget *control)
+{
+    return control && !control->isHidden();
+}
+
+void Form::setLeft(QWidget *control, int left)
+{
+    if (control)
+        control->move(left, control->y());
+}
+
+void Form::setHeight(QWidget *control, int height)
+{
+    if (!control)
+        return;
+    auto *splitter = qobject_cast<QSplitter *>(control->parentWidget());
+    if (!splitter) {
+        control->resize(control->width(), height);
+        return;
+    }
+    // The last pane of a splitter fills what the others leave; a height given
+    // to it is the least it keeps.
+    const int index = splitter->indexOf(control);
+    if (index == splitter->count() - 1) {
+        control->setMinimumHeight(height);
+        return;
+    }
+    QList<int> sizes = splitter->sizes();
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    sizes[index] = height;
+    int others = 0;
+    for (int i = 0; i < sizes.size() - 1; ++i)
+        others += sizes[i];
+    sizes.last() = qMax(0, total - others);
+    splitter->setSizes(sizes);
+}
+
+void Form::setEditColor(QLineEdit *edit, const QColor &color)
+{
+    if (!edit || editColor(edit) == color)
+        return;
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, color);
+    edit->setPalette(palette);
+}
+
+QColor Form::editColor(const QLineEdit *edit)
+{
+    return edit->palette().color(QPalette::Base);
+}
+
+void Form::setBorderNone(QLineEdit *edit)
+{
+    if (edit)
+        edit->setFrame(false);
+}
+
+void Form::restoreEditDefault(QLineEdit *edit)
+{
+    if (!edit)
+        return;
+    edit->setFrame(true);
+    setEditColor(edit, windowColor());
+}
+
+QColor Form::windowColor()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+bool Form::isChecked(const QAction *item)
+{
+    return item->isChecked();
+}
+
+void Form::setChecked(QAction *item, bool checked)
+{
+    item->setChecked(checked);
+}
+
+void Form::setPageContainer(PageContainer *pages)
+{
+    m_pages = pages;
+    m_shownPage = pages->currentPage();
+    connect(pages, &PageContainer::aboutToSelect, this, [this](QWidget *page) { m_shownPage = page; });
+    connect(pages, &PageContainer::pageSelected, this, [](QWidget *page) {
+        QAccessibleEvent shown(page, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    });
+}
+
+bool Form::selectPage(const QString &name)
+{
+    return m_pages && m_pages->selectPage(name);
+}
+
+void Form::showMessage(const QString &text)
+{
+    if (m_dialogHook) {
+        m_dialogHook(Dialog::Message, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, boxTitle(), text, QMessageBox::Ok, this);
+    box.setAccessibleName(text);
+    box.exec();
+}
+
+void Form::showError(const QString &text)
+{
+    if (m_dialogHook) {
+        m_dialogHook(Dialog::Error, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, boxTitle(), text, QMessageBox::Ok, this);
+    box.setAccessibleName(tr("Error"));
+    box.setAccessibleDescription(text);
+    box.exec();
+}
+
+} // namespace ui

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QLineEdit;
+
+namespace ui {
+
+class PageContainer;
+
+// The window's side of the event contract the handlers are written against:
+// - a cell's change handler runs for the pupil's edits only, never for a text
+//   the program assigns, and assigning the text a cell holds changes nothing;
+// - enter and leave handlers run for every move of the focus between the
+//   window's controls, the program's moves included, synchronously: a move
+//   requested inside a handler runs the leave handler of the cell losing the
+//   focus, then the enter handler of the cell gaining it;
+// - an error that leaves a handler is shown in an error box and the window
+//   goes on;
+// - components are found by name, ignoring case.
+class Form : public QMainWindow
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void(QObject *sender)>;
+    enum class Event { Change, Enter, Exit, Click };
+    enum class Dialog { Message, Error };
+    // Receives the boxes instead of the screen, for tests and tools.
+    using DialogHook = std::function<void(Dialog kind, const QString &text)>;
+
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    // Components
+    void registerComponents();
+    QObject *findComponent(const QString &name) const;
+    template<class T>
+    T *find(const QString &name) const { return qobject_cast<T *>(findComponent(name)); }
+
+    // Events
+    void bind(QObject *component, Event event, Handler handler);
+    void runEnterHandler(QWidget *control);
+    QWidget *activeControl() const;
+    // Moves the focus unless the control cannot take it (hidden, disabled,
+    // or on a page that is not shown); such a request is ignored.
+    void moveFocus(QWidget *control);
+    bool canTakeFocus(const QWidget *control) const;
+    // True while the program's own focus move is being carried out: a leave
+    // handler can tell the pupil leaving a cell from the program moving on.
+    bool focusMovedByProgram() const { return m_programFocusMoves > 0; }
+
+    // Texts, visibility, geometry and colours; a missing component is skipped.
+    static QString text(const QObject *component);
+    static void setText(QObject *component, const QString &text);
+    static void setShown(QWidget *control, bool shown);
+    static bool isShown(const QWidget *control);
+    static void setLeft(QWidget *control, int left);
+    static void setHeight(QWidget *control, int height);
+    static void setEditColor(QLineEdit *edit, const QColor &color);
+    static QColor editColor(const QLineEdit *edit);
+    static void setBorderNone(QLineEdit *edit);
+    // The edits' default look: framed, on the window background colour.
+    static void restoreEditDefault(QLineEdit *edit);
+    static QColor windowColor();
+
+    // Menu check marks change only when the program sets them; call this
+    // for a checkable item before binding its click.
+    void ownCheckMark(QAction *item);
+    static bool isChecked(const QAction *item);
+    static void setChecked(QAction *item, bool checked);
+
+    // Pages
+    void setPageContainer(PageContainer *pages);
+    PageContainer *pageContainer() const { return m_pages; }
+    bool selectPage(const QString &name);
+
+    // Boxes
+    void showMessage(const QString &text);
+    void showError(const QString &text);
+    void setDialogHook(DialogHook hook) { m_dialogHook = std::move(hook); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void dispatch(QObject *component, Event event, QObject *sender);
+    QWidget *pageOf(const QWidget *control) const;
+
+    QHash<QString, QObject *> m_components;
+    QHash<QObject *, QHash<int, Handler>> m_handlers;
+    PageContainer *m_pages = nullptr;
+    QWidget *m_shownPage = nullptr;
+    // The control whose enter handler ran last and whose leave handler has not.
+    QWidget *m_entered = nullptr;
+    int m_programFocusMoves = 0;
+    DialogHook m_dialogHook;
+};
+
+} // namespace ui

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The window is described as data: one row per component, applied once when
+// the window is created. Rows name their parent, which comes earlier in the
+// table, and name the handlers of their events, which the window resolves.
+
+#include "form.h"
+
+#include <QRect>
+#include <QRgb>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace ui {
+
+enum class Kind { Pages, Page, Panel, Label, Edit, Memo, Splitter, Ellipse, RoundRect, Picture };
+
+// How a component takes its place in its parent: at its own geometry, or
+// stacked along the top (height from the geometry), filling what is left,
+// or along the right edge (width from the geometry).
+enum class Align { None, Top, Client, Right };
+
+struct FontStyle
+{
+    const char *face = nullptr; // nullptr: the default face
+    int pixelSize = 0;          // 0: the default size
+    bool bold = false;
+};
+
+struct Component
+{
+    Kind kind;
+    const char *name;
+    const char *parent = nullptr;
+    Align align = Align::None;
+    QRect geometry{};
+    const char *text = nullptr;
+    QStringList (*lines)() = nullptr; // texts that are built, not literal
+    FontStyle font{};
+    std::optional<QRgb> background{};
+    std::optional<QRgb> foreground{};
+    Qt::Alignment textAlignment = {};
+    bool wordWrap = false;
+    bool hidden = false;
+    bool tabStop = true;
+    bool alwaysShowScrollBar = false;
+    int margin = 0;      // space kept free around a component that fills its parent
+    int innerBorder = -1; // a memo's space between its frame and its text; -1: default
+    const char *picture = nullptr;
+    int tabOrder = -1;
+    const char *onChange = nullptr;
+    const char *onEnter = nullptr;
+    const char *onExit = nullptr;
+    const char *accessibleName = nullptr;
+    const char *accessibleDescription = nullptr;
+};
+
+struct MenuItem
+{
+    const char *name;
+    const char *caption;
+    const char *parent = nullptr; // nullptr: the menu bar
+    bool opensMenu = false;
+    bool visible = true;
+    bool checkable = false;
+    bool checked = false;
+    const char *onClick = nullptr;
+    const char *accessibleDescription = nullptr;
+};
+
+struct WindowLayout
+{
+    const char *caption;
+    QPoint position;
+    QSize clientSize;
+    const char *icon;
+};
+
+// Finds the handler that a row names; the window answers for its own handlers.
+using HandlerLookup = std::function<Form::Handler(const char *name)>;
+
+void applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
+                 std::span<const MenuItem> menu, const HandlerLookup &handlers);
+
+// A font of that face, or of the closest face this machine has.
+QFont fontFor(const FontStyle &style);
+
+// The main window's layout.
+const WindowLayout &mainWindow();
+std::span<const Component> mainComponents();
+std::span<const MenuItem> mainMenu();
+
+} // namespace ui

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: its four pages, the work sheet and the menu.
+
+#include "layout.h"
+#include "pagetexts.h"
+#include "version.h"
+
+namespace ui {
+
+namespace {
+
+constexpr QRgb Cream = 0xFFFBF0;
+constexpr QRgb Maroon = 0x800000;
+constexpr QRgb Navy = 0x000080;
+constexpr QRgb Fuchsia = 0xFF00FF;
+
+constexpr FontStyle CellFont{"Comic Sans MS", 16};
+constexpr FontStyle CaptionFont{"Benguiat Bk BT", 16, true};
+constexpr FontStyle TensFont{"Arial Black", 8};
+constexpr FontStyle HeaderFont{nullptr, 11, true};
+constexpr FontStyle AboutLineFont{nullptr, 15, true};
+constexpr Qt::Alignment RightAligned = Qt::AlignRight | Qt::AlignVCenter;
+
+QString version()
+{
+    return QString::fromLatin1(ProgramVersion);
+}
+
+template<int Index>
+QStringList storyHeader()
+{
+    return {storyHeaderLines(version()).value(Index)};
+}
+
+template<int Index>
+QStringList aboutFact()
+{
+    return {aboutFactLines(version()).value(Index)};
+}
+
+const WindowLayout Window{
+    .caption = "Corvane Brenvola Multiplication",
+    .position = {713, 134},
+    .clientSize = {440, 588},
+    .icon = ":/pictures/icon16.png",
+};
+
+const MenuItem Menu[] = {
+    {.name = "MenuItem1", .caption = "Story Page", .onClick = "MenuItem1Click"},
+    {.name = "MenuItem2", .caption = "Work Page", .onClick = "MenuItem2Click"},
+    {.name = "MenuItem6", .caption = "About", .onClick = "MnuAboutClick"},
+    {.name = "MenuItem3", .caption = "Help", .opensMenu = true},
+    {.name = "MenuItem4", .caption = "Contents", .parent = "MenuItem3", .onClick = "MenuItem4Click"},
+    {.name = "MnuShowAnswer", .caption = "Show Answer", .parent = "MenuItem3", .checkable = true,
+     .onClick = "MnuShowAnswerClick",
+     .accessibleDescription = "Shows the whole product to the right of the product cells"},
+    {.name = "OneDigit", .caption = "OneDigit", .parent = "MenuItem3", .visible = false, .checkable = true,
+     .checked = true},
+    {.name = "mnuNumbers", .caption = "mnuNumbers", .parent = "MenuItem3", .visible = false},
+    {.name = "GuideMe", .caption = "GuideMe", .parent = "MenuItem3", .checkable = true, .checked = true,
+     .onClick = "GuideMeClick",
+     .accessibleDescription = "Shows a sentence on how to get the digit of the current column"},
+    {.name = "ShowRules", .caption = "ShowRules", .parent = "MenuItem3", .visible = false, .checkable = true,
+     .checked = true},
+};
+
+const Component Components[] = {
+    {.kind = Kind::Pages, .name = "Notebook1"},
+    {.kind = Kind::Page, .name = "StoryPage", .parent = "Notebook1", .accessibleName = "Story page"},
+    {.kind = Kind::Page, .name = "WorkPage", .parent = "Notebook1", .accessibleName = "Work page"},
+    {.kind = Kind::Page, .name = "AboutPage", .parent = "Notebook1", .accessibleName = "About page"},
+    {.kind = Kind::Page, .name = "HelpPage", .parent = "Notebook1", .accessibleName = "Help page"},
+
+    // Story page
+    {.kind = Kind::Panel, .name = "Panel1", .parent = "StoryPage", .align = Align::Client, .background = Cream},
+    {.kind = Kind::Panel, .name = "Panel3", .parent = "Panel1", .align = Align::Top, .geometry = {0, 0, 0, 184}},
+    {.kind = Kind::Picture, .name = "Image1", .parent = "Panel3", .align = Align::Right,
+     .geometry = {0, 0, 128, 0}, .picture = ":/pictures/story.bmp",
+     .accessibleName = "A slate with a worked multiplication"},
+    {.kind = Kind::Label, .name = "Label4", .parent = "Panel3", .geometry = {21, 11, 200, 41},
+     .text = "Brenvola Multiplication", .font = {"gothic [alias]", 20, true}, .foreground = Maroon,
+     .wordWrap = true},
+    {.kind = Kind::Label, .name = "Label5", .parent = "Panel3", .geometry = {15, 86, 260, 16},
+     .lines = storyHeader<0>, .font = HeaderFont},
+    {.kind = Kind::Label, .name = "Label8", .parent = "Panel3", .geometry = {15, 110, 260, 14},
+     .lines = storyHeader<1>, .font = HeaderFont, .foreground = Maroon},
+    {.kind = Kind::Label, .name = "Label9", .parent = "Panel3", .geometry = {15, 124, 260, 14},
+     .lines = storyHeader<2>, .font = HeaderFont, .foreground = Navy},
+    {.kind = Kind::Label, .name = "Label11", .parent = "Panel3", .geometry = {15, 146, 260, 14},
+     .lines = storyHeader<3>, .font = HeaderFont, .foreground = Maroon},
+    {.kind = Kind::Label, .name = "Label10", .parent = "Panel3", .geometry = {15, 159, 260, 14},
+     .lines = storyHeader<4>, .font = HeaderFont, .foreground = Navy},
+    {.kind = Kind::Memo, .name = "MemoStory", .parent = "Panel1", .align = Align::Client, .lines = storyLines,
+     .font = {nullptr, 13, true}, .background = 0xFFFFDD, .alwaysShowScrollBar = true,
+     .accessibleName = "The story of the Brenvola system"},
+
+    // Work page: the sheet above, the step guide and the rule below
+    {.kind = Kind::Panel, .name = "Panel4", .parent = "WorkPage", .align = Align::Top, .geometry = {0, 0, 0, 197}},
+    {.kind = Kind::Panel, .name = "Panel2", .parent = "WorkPage", .align = Align::Client},
+    {.kind = Kind::Splitter, .name = "Splitter1", .parent = "Panel2", .align = Align::Client,
+     .background = Fuchsia, .accessibleName = "Divider between step guide and rule"},
+    {.kind = Kind::Memo, .name = "MemoGuideMe", .parent = "Splitter1", .align = Align::Top,
+     .geometry = {0, 0, 0, 113}, .text = "MemoGuideMe", .background = 0xFFE1FF, .tabStop = false,
+     .accessibleName = "Step guide",
+     .accessibleDescription = "How to get the digit of the current product column"},
+    {.kind = Kind::Memo, .name = "MemoAlgorithm", .parent = "Splitter1", .align = Align::Client,
+     .text = "MemoAlgorithm", .background = 0xBFFFFF, .tabStop = false,
+     .accessibleName = "Rule for the multiplier"},
+
+    {.kind = Kind::Label, .name = "Label3", .parent = "Panel4", .geometry = {159, 20, 117, 19},
+     .text = "Multiplicand", .font = CaptionFont, .textAlignment = RightAligned},
+    {.kind = Kind::Label, .name = "Label6", .parent = "Panel4", .geometry = {187, 74, 88, 19},
+     .text = "Multiplier", .font = CaptionFont, .textAlignment = RightAligned},
+    {.kind = Kind::Label, .name = "Label7", .parent = "Panel4", .geometry = {188, 120, 88, 19},
+     .text = "Product", .font = CaptionFont, .textAlignment = RightAligned},
+
+    {.kind = Kind::Ellipse, .name = "Shape2", .parent = "Panel4", .geometry = {141, 35, 31, 43},
+     .hidden = true, .accessibleName = "Ring around the digit of this step"},
+
+    {.kind = Kind::Edit, .name = "Emd4", .parent = "Panel4", .geometry = {178, 42, 19, 27}, .font = CellFont,
+     .tabOrder = 0, .onChange = "EmdChange", .accessibleName = "Multiplicand, thousands digit"},
+    {.kind = Kind::Edit, .name = "Emd3", .parent = "Panel4", .geometry = {204, 42, 19, 27}, .font = CellFont,
+     .tabOrder = 1, .onChange = "EmdChange", .accessibleName = "Multiplicand, hundreds digit"},
+    {.kind = Kind::Edit, .name = "Emd2", .parent = "Panel4", .geometry = {230, 42, 19, 27}, .font = CellFont,
+     .tabOrder = 2, .onChange = "EmdChange", .accessibleName = "Multiplicand, tens digit"},
+    {.kind = Kind::Edit, .name = "Emd1", .parent = "Panel4", .geometry = {257, 42, 19, 27}, .font = CellFont,
+     .tabOrder = 3, .onChange = "EmdChange", .onExit = "Emd1Exit",
+     .accessibleName = "Multiplicand, units digit"},
+    {.kind = Kind::Edit, .name = "Emr1", .parent = "Panel4", .geometry = {256, 94, 19, 27}, .font = CellFont,
+     .tabOrder = 4, .onChange = "Emr1Change", .onEnter = "Emr1Enter", .onExit = "Emr1Exit",
+     .accessibleName = "Multiplier", .accessibleDescription = "One digit"},
+
+    {.kind = Kind::Label, .name = "lblTensEp1", .parent = "Panel4", .geometry = {257, 137, 6, 10}, .text = "0",
+     .font = TensFont, .accessibleName = "Carried tens from column 1"},
+    {.kind = Kind::Label, .name = "lblTensEp2", .parent = "Panel4", .geometry = {230, 137, 6, 10}, .text = "0",
+     .font = TensFont, .accessibleName = "Carried tens from column 2"},
+    {.kind = Kind::Label, .name = "lblTensEp3", .parent = "Panel4", .geometry = {204, 137, 6, 10}, .text = "0",
+     .font = TensFont, .accessibleName = "Carried tens from column 3"},
+    {.kind = Kind::Label, .name = "lblTensEp4", .parent = "Panel4", .geometry = {180, 137, 6, 10}, .text = "0",
+     .font = TensFont, .accessibleName = "Carried tens from column 4"},
+    {.kind = Kind::Label, .name = "lblTensEp5", .parent = "Panel4", .geometry = {152, 137, 6, 10}, .text = "0",
+     .font = TensFont, .accessibleName = "Carried tens from column 5"},
+
+    {.kind = Kind::Edit, .name = "Ep1", .parent = "Panel4", .geometry = {256, 150, 19, 27}, .font = CellFont,
+     .tabOrder = 5, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .accessibleName = "Product digit 1", .accessibleDescription = "Units column"},
+    {.kind = Kind::Edit, .name = "Ep2", .parent = "Panel4", .geometry = {230, 150, 19, 27}, .font = CellFont,
+     .tabOrder = 6, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .accessibleName = "Product digit 2"},
+    {.kind = Kind::Edit, .name = "Ep3", .parent = "Panel4", .geometry = {206, 150, 19, 27}, .font = CellFont,
+     .tabOrder = 7, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .accessibleName = "Product digit 3"},
+    {.kind = Kind::Edit, .name = "Ep4", .parent = "Panel4", .geometry = {180, 150, 19, 27}, .font = CellFont,
+     .tabOrder = 8, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .accessibleName = "Product digit 4"},
+    {.kind = Kind::Edit, .name = "Ep5", .parent = "Panel4", .geometry = {152, 150, 19, 27}, .font = CellFont,
+     .tabOrder = 9, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .accessibleName = "Product digit 5"},
+    {.kind = Kind::Edit, .name = "Ep6", .parent = "Panel4", .geometry = {124, 150, 19, 27}, .font = CellFont,
+     .tabOrder = 10, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .accessibleName = "Product digit 6"},
+    {.kind = Kind::Edit, .name = "Ep7", .parent = "Panel4", .geometry = {100, 150, 19, 27}, .font = CellFont,
+     .tabOrder = 11, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .accessibleName = "Product digit 7"},
+    {.kind = Kind::Edit, .name = "Ep8", .parent = "Panel4", .geometry = {76, 150, 19, 27}, .font = CellFont,
+     .tabOrder = 12, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .accessibleName = "Product digit 8"},
+    {.kind = Kind::Edit, .name = "Ep9", .parent = "Panel4", .geometry = {52, 150, 19, 27}, .font = CellFont,
+     .tabOrder = 13, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .accessibleName = "Product digit 9"},
+
+    {.kind = Kind::Label, .name = "LblShowAnswer", .parent = "Panel4", .geometry = {290, 155, 90, 14},
+     .text = "showanswer", .font = {nullptr, 13, true}, .hidden = true, .accessibleName = "Answer"},
+
+    // About page
+    {.kind = Kind::RoundRect, .name = "Shape1", .parent = "AboutPage", .geometry = {15, 10, 274, 57},
+     .background = Cream},
+    {.kind = Kind::Label, .name = "Label1", .parent = "AboutPage", .geometry = {31, 23, 248, 19},
+     .text = "Brenvola Multiplication", .font = {"Comic Sans MS", 20, true}, .foreground = Maroon},
+    {.kind = Kind::Label, .name = "Label2", .parent = "AboutPage", .geometry = {32, 45, 190, 17},
+     .lines = [] { return QStringList{aboutVersionLine(version())}; }, .font = {"Comic Sans MS", 13, true}},
+    {.kind = Kind::Picture, .name = "Image2", .parent = "AboutPage", .geometry = {299, 10, 125, 57},
+     .picture = ":/pictures/banner.png", .accessibleName = "Digits written in chalk"},
+    {.kind = Kind::RoundRect, .name = "Shape3", .parent = "AboutPage", .geometry = {15, 75, 409, 380},
+     .background = Cream},
+    {.kind = Kind::Label, .name = "Label19", .parent = "AboutPage", .geometry = {32, 113, 264, 15},
+     .lines = [] { return QStringList{aboutSlogan()}; }, .font = AboutLineFont, .foreground = Maroon},
+    {.kind = Kind::Label, .name = "Label18", .parent = "AboutPage", .geometry = {48, 130, 334, 58},
+     .lines = [] { return QStringList{aboutDescription()}; }, .wordWrap = true},
+    {.kind = Kind::Label, .name = "Label12", .parent = "AboutPage", .geometry = {31, 197, 380, 17},
+     .lines = aboutFact<0>, .font = AboutLineFont, .foreground = Maroon},
+    {.kind = Kind::Label, .name = "Label13", .parent = "AboutPage", .geometry = {31, 214, 380, 16},
+     .lines = aboutFact<1>, .font = AboutLineFont, .foreground = Navy},
+    {.kind = Kind::Label, .name = "Label20", .parent = "AboutPage", .geometry = {48, 230, 360, 58},
+     .lines = aboutFact<2>, .wordWrap = true},
+    {.kind = Kind::Label, .name = "Label14", .parent = "AboutPage", .geometry = {31, 291, 380, 17},
+     .lines = aboutFact<3>, .font = AboutLineFont, .foreground = Navy},
+    {.kind = Kind::Label, .name = "Label21", .parent = "AboutPage", .geometry = {48, 310, 360, 66},
+     .lines = aboutFact<4>, .wordWrap = true},
+    {.kind = Kind::Label, .name = "Label16", .parent = "AboutPage", .geometry = {31, 379, 380, 18},
+     .lines = aboutFact<5>, .font = AboutLineFont, .foreground = Maroon},
+    {.kind = Kind::Label, .name = "Label15", .parent = "AboutPage", .geometry = {31, 399, 380, 18},
+     .lines = aboutFact<6>, .font = AboutLineFont, .foreground = Maroon},
+    {.kind = Kind::RoundRect, .name = "Shape4", .parent = "AboutPage", .geometry = {15, 468, 409, 63},
+     .background = Cream},
+
+    // Help page
+    {.kind = Kind::Memo, .name = "MemoHelp", .parent = "HelpPage", .align = Align::Client, .lines = helpLines,
+     .font = {nullptr, 12}, .margin = 2, .innerBorder = 6, .accessibleName = "Help"},
+};
+
+} // namespace
+
+const WindowLayout &mainWindow()
+{
+    return Window;
+}
+
+std::span<const Component> mainComponents()
+{
+    return Components;
+}
+
+std::span<const MenuItem> mainMenu()
+{
+    return Menu;
+}
+
+} // namespace ui

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets.h"
+
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace ui {
+
+Shape::Shape(Kind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::setFillColor(const QColor &color)
+{
+    if (color == m_fill)
+        return;
+    m_fill = color;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.setBrush(m_fill);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_kind == Kind::Ellipse)
+        painter.drawEllipse(box);
+    else
+        painter.drawRoundedRect(box, 8, 8);
+}
+
+Memo::Memo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+}
+
+QStringList Memo::lines() const
+{
+    QStringList result;
+    if (!m_hasLines)
+        return result;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        result << block.text();
+    return result;
+}
+
+void Memo::setLines(const QStringList &lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+    m_hasLines = !lines.isEmpty();
+}
+
+void Memo::clearLines()
+{
+    clear();
+    m_hasLines = false;
+}
+
+void Memo::appendLine(const QString &line)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (m_hasLines)
+        cursor.insertBlock();
+    cursor.insertText(line);
+    m_hasLines = true;
+}
+
+PageContainer::PageContainer(QWidget *parent)
+    : QWidget(parent)
+    , m_tabs(new QTabBar(this))
+    , m_stack(new QStackedWidget(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tabs);
+    layout->addWidget(m_stack, 1);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0)
+            selectPage(m_stack->widget(index)->objectName());
+    });
+}
+
+void PageContainer::addPage(QWidget *page)
+{
+    m_stack->addWidget(page);
+    m_tabs->addTab(page->objectName());
+}
+
+QWidget *PageContainer::page(const QString &name) const
+{
+    for (int i = 0; i < m_stack->count(); ++i) {
+        if (m_stack->widget(i)->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return m_stack->widget(i);
+    }
+    return nullptr;
+}
+
+QWidget *PageContainer::currentPage() const
+{
+    return m_stack->currentWidget();
+}
+
+void PageContainer::setTabsVisible(bool visible)
+{
+    m_tabs->setVisible(visible);
+}
+
+bool PageContainer::tabsVisible() const
+{
+    return !m_tabs->isHidden();
+}
+
+bool PageContainer::selectPage(const QString &name)
+{
+    QWidget *next = page(name);
+    if (!next)
+        return false;
+    if (next == m_stack->currentWidget())
+        return true;
+    Q_EMIT aboutToSelect(next);
+    m_stack->setCurrentWidget(next);
+    {
+        const QSignalBlocker blocker(m_tabs);
+        m_tabs->setCurrentIndex(m_stack->currentIndex());
+    }
+    Q_EMIT pageSelected(next);
+    return true;
+}
+
+} // namespace ui

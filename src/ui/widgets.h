@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+class QStackedWidget;
+class QTabBar;
+
+namespace ui {
+
+// A filled ellipse or rounded rectangle drawn with the default pen. It never
+// takes clicks or the focus, so a ring drawn over a cell leaves the cell usable.
+class Shape : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind { Ellipse, RoundRect };
+
+    Shape(Kind kind, QWidget *parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    QColor fillColor() const { return m_fill; }
+    void setFillColor(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind m_kind;
+    QColor m_fill = Qt::white;
+};
+
+// A read-only multi-line text that the program only empties and appends to.
+class Memo : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit Memo(QWidget *parent = nullptr);
+
+    QStringList lines() const;
+    void setLines(const QStringList &lines);
+    void clearLines();
+    void appendLine(const QString &line);
+
+private:
+    // An empty memo and a memo holding one empty line look alike to the document.
+    bool m_hasLines = false;
+};
+
+// Pages selected by name, with tabs that can be switched off.
+class PageContainer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PageContainer(QWidget *parent = nullptr);
+
+    void addPage(QWidget *page);
+    QWidget *page(const QString &name) const;
+    QWidget *currentPage() const;
+    void setTabsVisible(bool visible);
+    bool tabsVisible() const;
+    // Shows the page of that name and hides the one shown before; false for an unknown name.
+    bool selectPage(const QString &name);
+
+Q_SIGNALS:
+    void aboutToSelect(QWidget *page);
+    void pageSelected(QWidget *page);
+
+private:
+    QTabBar *m_tabs;
+    QStackedWidget *m_stack;
+};
+
+} // namespace ui

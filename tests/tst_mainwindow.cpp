@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: start-up, pages, menu and the work page's components.
+
+#include "pupil.h"
+
+#include <QMenuBar>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startsOnStoryPageWithoutTabs();
+    void menuSelectsPages_data();
+    void menuSelectsPages();
+    void showAnswerTwice();
+    void hiddenCheckItemsStayChecked_data();
+    void hiddenCheckItemsStayChecked();
+    void menuMatchesItsTable();
+    void workPageComponentsByName_data();
+    void workPageComponentsByName();
+    void cellsOutsideTheFamiliesDoNotExist_data();
+    void cellsOutsideTheFamiliesDoNotExist();
+    void tabVisitsSheetInOrder();
+    void pageChangeKeepsTheSheet();
+
+private:
+    std::unique_ptr<Pupil> m_pupil;
+};
+
+void TestMainWindow::init()
+{
+    m_pupil = std::make_unique<Pupil>();
+    QVERIFY(m_pupil->ready());
+}
+
+void TestMainWindow::cleanup()
+{
+    m_pupil.reset();
+}
+
+void TestMainWindow::startsOnStoryPageWithoutTabs()
+{
+    TfMain &window = *m_pupil->window;
+    QCOMPARE(window.pageContainer()->currentPage()->objectName(), QStringLiteral("StoryPage"));
+    QVERIFY(!window.pageContainer()->tabsVisible());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Corvane Brenvola Multiplication"));
+    QCOMPARE(window.centralWidget()->size(), QSize(440, 588));
+    QVERIFY(!window.windowIcon().isNull());
+
+    QCOMPARE(window.offerAfter(), 1);
+    QCOMPARE(window.multiplicand(), 0);
+    QCOMPARE(window.multiplier(), 0);
+    QCOMPARE(window.product(), 0);
+    QCOMPARE(window.solvedCount(), 0);
+    QCOMPARE(window.numberText(), std::string());
+
+    QVERIFY(!m_pupil->shown(QStringLiteral("LblShowAnswer")));
+    QVERIFY(!m_pupil->shown(QStringLiteral("Shape2")));
+    for (int p = 1; p <= 5; ++p) {
+        QVERIFY(m_pupil->shown(QStringLiteral("lblTensEp%1").arg(p)));
+        QCOMPARE(m_pupil->text(QStringLiteral("lblTensEp%1").arg(p)), QStringLiteral("0"));
+    }
+    for (int p = 1; p <= 9; ++p)
+        QVERIFY(m_pupil->shown(QStringLiteral("Ep%1").arg(p)));
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList{QStringLiteral("MemoGuideMe")});
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), QStringList{QStringLiteral("MemoAlgorithm")});
+}
+
+void TestMainWindow::menuSelectsPages_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Work Page") << "MenuItem2" << "WorkPage";
+    QTest::newRow("About") << "MenuItem6" << "AboutPage";
+    QTest::newRow("Help, Contents") << "MenuItem4" << "HelpPage";
+    QTest::newRow("Story Page") << "MenuItem1" << "StoryPage";
+}
+
+void TestMainWindow::menuSelectsPages()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, page);
+    // Start from a page other than the one chosen.
+    m_pupil->item(item == QLatin1String("MenuItem2") ? QStringLiteral("MenuItem6") : QStringLiteral("MenuItem2"))
+        ->trigger();
+    m_pupil->item(item)->trigger();
+    QWidget *current = m_pupil->window->pageContainer()->currentPage();
+    QCOMPARE(current->objectName(), page);
+    QVERIFY(current->isVisible());
+    QVERIFY(!m_pupil->window->pageContainer()->tabsVisible());
+}
+
+void TestMainWindow::showAnswerTwice()
+{
+    QAction *showAnswer = m_pupil->item(QStringLiteral("MnuShowAnswer"));
+    m_pupil->openWorkPage();
+    showAnswer->trigger();
+    QVERIFY(showAnswer->isChecked());
+    QVERIFY(m_pupil->shown(QStringLiteral("LblShowAnswer")));
+    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QStringLiteral("showanswer"));
+    showAnswer->trigger();
+    QVERIFY(!showAnswer->isChecked());
+    QVERIFY(!m_pupil->shown(QStringLiteral("LblShowAnswer")));
+}
+
+void TestMainWindow::hiddenCheckItemsStayChecked_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("OneDigit") << "OneDigit" << true;
+    QTest::newRow("ShowRules") << "ShowRules" << true;
+    QTest::newRow("mnuNumbers") << "mnuNumbers" << false;
+}
+
+void TestMainWindow::hiddenCheckItemsStayChecked()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, checked);
+    QAction *action = m_pupil->item(item);
+    QVERIFY(!action->isVisible());
+    action->trigger();
+    action->trigger();
+    action->trigger();
+    QCOMPARE(action->isChecked(), checked);
+}
+
+void TestMainWindow::menuMatchesItsTable()
+{
+    QMenuBar *bar = m_pupil->window->menuBar();
+    QStringList barCaptions;
+    for (const QAction *action : bar->actions())
+        barCaptions << action->text();
+    QCOMPARE(barCaptions, (QStringList{QStringLiteral("Story Page"), QStringLiteral("Work Page"),
+                                       QStringLiteral("About"), QStringLiteral("Help")}));
+    QStringList helpCaptions;
+    for (const QAction *action : bar->actions().last()->menu()->actions())
+        helpCaptions << action->text() + (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+    QCOMPARE(helpCaptions,
+             (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"), QStringLiteral("OneDigit (hidden)"),
+                          QStringLiteral("mnuNumbers (hidden)"), QStringLiteral("GuideMe"),
+                          QStringLiteral("ShowRules (hidden)")}));
+    QVERIFY(!m_pupil->item(QStringLiteral("MnuShowAnswer"))->isChecked());
+    QVERIFY(m_pupil->item(QStringLiteral("GuideMe"))->isChecked());
+    for (const QAction *action : m_pupil->window->findChildren<QAction *>())
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+}
+
+void TestMainWindow::workPageComponentsByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    // Names in other letter cases than the layout's: the lookup ignores case.
+    QTest::newRow("Emd4") << "emd4" << QRect(178, 42, 19, 27) << "";
+    QTest::newRow("Emd3") << "EMD3" << QRect(204, 42, 19, 27) << "";
+    QTest::newRow("Emd2") << "Emd2" << QRect(230, 42, 19, 27) << "";
+    QTest::newRow("Emd1") << "eMd1" << QRect(257, 42, 19, 27) << "";
+    QTest::newRow("Emr1") << "emr1" << QRect(256, 94, 19, 27) << "";
+    QTest::newRow("Ep1") << "ep1" << QRect(256, 150, 19, 27) << "";
+    QTest::newRow("Ep2") << "EP2" << QRect(230, 150, 19, 27) << "";
+    QTest::newRow("Ep3") << "Ep3" << QRect(206, 150, 19, 27) << "";
+    QTest::newRow("Ep4") << "ep4" << QRect(180, 150, 19, 27) << "";
+    QTest::newRow("Ep5") << "ep5" << QRect(152, 150, 19, 27) << "";
+    QTest::newRow("Ep6") << "ep6" << QRect(124, 150, 19, 27) << "";
+    QTest::newRow("Ep7") << "ep7" << QRect(100, 150, 19, 27) << "";
+    QTest::newRow("Ep8") << "ep8" << QRect(76, 150, 19, 27) << "";
+    QTest::newRow("Ep9") << "EP9" << QRect(52, 150, 19, 27) << "";
+    QTest::newRow("lblTensEp1") << "LBLTENSEP1" << QRect(257, 137, 6, 10) << "0";
+    QTest::newRow("lblTensEp2") << "lbltensep2" << QRect(230, 137, 6, 10) << "0";
+    QTest::newRow("lblTensEp3") << "lblTensEP3" << QRect(204, 137, 6, 10) << "0";
+    QTest::newRow("lblTensEp4") << "lbltensep4" << QRect(180, 137, 6, 10) << "0";
+    QTest::newRow("lblTensEp5") << "lbltensep5" << QRect(152, 137, 6, 10) << "0";
+    QTest::newRow("LblShowAnswer") << "lblshowanswer" << QRect(290, 155, 90, 14) << "showanswer";
+    QTest::newRow("Shape2") << "shape2" << QRect(141, 35, 31, 43) << "";
+    QTest::newRow("Label3") << "label3" << QRect(159, 20, 117, 19) << "Multiplicand";
+    QTest::newRow("Label6") << "LABEL6" << QRect(187, 74, 88, 19) << "Multiplier";
+    QTest::newRow("Label7") << "label7" << QRect(188, 120, 88, 19) << "Product";
+}
+
+void TestMainWindow::workPageComponentsByName()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    m_pupil->openWorkPage();
+    auto *component = m_pupil->window->find<QWidget>(name);
+    QVERIFY(component);
+    QCOMPARE(component->objectName().toLower(), name.toLower());
+    QCOMPARE(component->geometry(), geometry);
+    QCOMPARE(ui::Form::text(component), text);
+    QCOMPARE(component->parentWidget()->objectName(), QStringLiteral("Panel4"));
+}
+
+void TestMainWindow::cellsOutsideTheFamiliesDoNotExist_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("position");
+    QTest::newRow("Emd0") << "Emd" << 0;
+    QTest::newRow("Emd5") << "Emd" << 5;
+    QTest::newRow("Ep10") << "Ep" << 10;
+    QTest::newRow("lblTensEp6") << "lblTensEp" << 6;
+}
+
+void TestMainWindow::cellsOutsideTheFamiliesDoNotExist()
+{
+    QFETCH(QString, prefix);
+    QFETCH(int, position);
+    QCOMPARE(m_pupil->window->findCell(prefix, position), nullptr);
+}
+
+void TestMainWindow::tabVisitsSheetInOrder()
+{
+    QStringList chain;
+    for (QWidget *w = m_pupil->edit(QStringLiteral("Emd4")); chain.size() < 14; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus && qobject_cast<QLineEdit *>(w))
+            chain << w->objectName();
+    }
+    QCOMPARE(chain, (QStringList{QStringLiteral("Emd4"), QStringLiteral("Emd3"), QStringLiteral("Emd2"),
+                                 QStringLiteral("Emd1"), QStringLiteral("Emr1"), QStringLiteral("Ep1"),
+                                 QStringLiteral("Ep2"), QStringLiteral("Ep3"), QStringLiteral("Ep4"),
+                                 QStringLiteral("Ep5"), QStringLiteral("Ep6"), QStringLiteral("Ep7"),
+                                 QStringLiteral("Ep8"), QStringLiteral("Ep9")}));
+    for (const char *memo : {"MemoGuideMe", "MemoAlgorithm"})
+        QCOMPARE(m_pupil->widget(QString::fromLatin1(memo))->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainWindow::pageChangeKeepsTheSheet()
+{
+    m_pupil->openWorkPage();
+    m_pupil->click(QStringLiteral("Emd4"));
+    m_pupil->type(QStringLiteral("12"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emd2"));
+    m_pupil->item(QStringLiteral("MenuItem4"))->trigger();
+    m_pupil->openWorkPage();
+    QCOMPARE(m_pupil->text(QStringLiteral("Emd4")), QStringLiteral("1"));
+    QCOMPARE(m_pupil->text(QStringLiteral("Emd3")), QStringLiteral("2"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emd2"));
+    for (const char *cell : {"Emd4", "Emd3", "Emd2", "Emd1", "Emr1", "Ep1"})
+        QVERIFY(m_pupil->shown(QString::fromLatin1(cell)));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

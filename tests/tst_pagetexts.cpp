@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pagetexts.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace {
+
+// A help block ends at an empty line or at a line holding a single blank.
+bool isBlockEnd(const QString &line)
+{
+    return line.isEmpty() || line == QLatin1String(" ");
+}
+
+QList<QStringList> helpBlocks()
+{
+    QList<QStringList> blocks;
+    bool inBlock = false;
+    for (const QString &line : ui::helpLines()) {
+        if (isBlockEnd(line)) {
+            inBlock = false;
+            continue;
+        }
+        if (!inBlock)
+            blocks.append(QStringList());
+        blocks.last().append(line);
+        inBlock = true;
+    }
+    return blocks;
+}
+
+// The layout a picture file stores, read from its header: QImage converts
+// pixels on loading and would hide a 32-bit or palette file.
+QString storedFormat(const QByteArray &bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    if (bytes.startsWith("BM") && bytes.size() >= 34)
+        return QStringLiteral("BMP %1 bpp, compression %2")
+            .arg(qFromLittleEndian<quint16>(data + 28))
+            .arg(qFromLittleEndian<quint32>(data + 30));
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.size() >= 26 && bytes.mid(12, 4) == "IHDR")
+        return QStringLiteral("PNG depth %1, colour type %2").arg(int(data[24])).arg(int(data[25]));
+    return QStringLiteral("unknown");
+}
+
+// A version no text could contain by chance.
+const QString OddVersion = QStringLiteral("97.86.75");
+
+} // namespace
+
+class TestPageTexts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void storyParagraphs();
+    void memoLine_data();
+    void memoLine();
+    void helpBlockCount();
+    void helpQuotedLine_data();
+    void helpQuotedLine();
+    void helpBlockSize_data();
+    void helpBlockSize();
+    void aboutDescription();
+    void versionTexts_data();
+    void versionTexts();
+    void labelLineLength_data();
+    void labelLineLength();
+    void picture_data();
+    void picture();
+};
+
+void TestPageTexts::storyParagraphs()
+{
+    const QStringList lines = ui::storyLines();
+    QCOMPARE(lines.size(), 73);
+    QCOMPARE(lines.at(1), QStringLiteral("The Story of the Brenvola System."));
+
+    // One letter per line, E for empty and T for text; each run of text lines
+    // is one paragraph.
+    QString shape;
+    for (const QString &line : lines)
+        shape += line.isEmpty() ? u'E' : u'T';
+    shape.replace(QRegularExpression(QStringLiteral("T+")), QStringLiteral("P"));
+    QCOMPARE(shape, QStringLiteral("E") + QStringLiteral("PE").repeated(9) + QStringLiteral("PEEE"));
+}
+
+void TestPageTexts::memoLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("brokenHere");
+
+    // The story's line breaks are ours, so they must fall between words; the
+    // help memo's long lines are left for the memo to wrap.
+    const QStringList story = ui::storyLines();
+    for (qsizetype i = 0; i < story.size(); ++i)
+        QTest::addRow("story line %lld", qlonglong(i + 1)) << story.at(i) << true;
+    const QStringList help = ui::helpLines();
+    for (qsizetype i = 0; i < help.size(); ++i)
+        QTest::addRow("help line %lld", qlonglong(i + 1)) << help.at(i) << false;
+}
+
+void TestPageTexts::memoLine()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, brokenHere);
+
+    // The memos hold 8-bit text; a typographic quote or dash would not survive.
+    QVERIFY2(std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x80; }),
+             qPrintable(line));
+    if (!brokenHere)
+        return;
+    QVERIFY2(line.size() <= 66, qPrintable(line));
+    QVERIFY2(!line.startsWith(u' ') && !line.endsWith(u' '), qPrintable(line));
+    QVERIFY2(!line.endsWith(u'-'), qPrintable(line));
+}
+
+void TestPageTexts::helpBlockCount()
+{
+    QCOMPARE(ui::helpLines().size(), 85);
+    QCOMPARE(helpBlocks().size(), 16);
+}
+
+void TestPageTexts::helpQuotedLine_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+
+    // Block numbers count from 1 as in the guide's outline; lines from 0, and
+    // -1 is a block's last line.
+    QTest::newRow("title") << 1 << 0 << "Brenvola Arithmetic";
+    QTest::newRow("mini-rules heading") << 3 << 0 << "Basically the mini-rules are:";
+    QTest::newRow("how does it work") << 5 << 0 << "How does it work? ";
+    QTest::newRow("enter multiplicand") << 8 << 0 << "Enter a Multiplicand.";
+    QTest::newRow("any four numbers") << 8 << 1 << "This can be any four numbers. ";
+    QTest::newRow("enter multiplier") << 9 << 0 << "Enter a single digit Multiplier.";
+    QTest::newRow("start with five") << 9 << 1 << "We recommend that you start with 5.";
+    QTest::newRow("learning order") << 9 << 3 << "Try this order for ease of learning: 5,6,7,8,9,3,4. ";
+    QTest::newRow("cursor in product") << 10 << 0 << "The cursor will be placed in the Product fields. ";
+    QTest::newRow("review with tab")
+        << 11 << 0
+        << "Once you have solved the problem, you can use the TAB key to move back once the "
+           "product is in place if you wish to review your steps.";
+    QTest::newRow("tab to multiplicand")
+        << 12 << 2 << "Use the TAB key to move the cursor to the multiplicand and then to the multiplier.";
+    QTest::newRow("incorrect answers")
+        << 13 << 0
+        << "Incorrect answers are not accepted. If the number you type into the product field "
+           "does not appear, it is not correct. ";
+    QTest::newRow("read again") << 13 << 1 << "Read the rules and guidelines again.";
+    QTest::newRow("quick start") << 13 << 2 << "This is the quick start guide to the program.";
+    QTest::newRow("guide me") << 14 << 0 << "Help/ Guide Me";
+    QTest::newRow("show rules") << 15 << 0 << "Help/ Show Rules";
+    QTest::newRow("show answer") << 16 << 0 << "Help/ Show Answer ";
+    QTest::newRow("uncheck answer") << 16 << -1 << "Click on it again to uncheck it and remove the answer.";
+}
+
+void TestPageTexts::helpQuotedLine()
+{
+    QFETCH(int, block);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+
+    const QList<QStringList> blocks = helpBlocks();
+    QVERIFY(block <= blocks.size());
+    const QStringList &lines = blocks.at(block - 1);
+    QVERIFY(line < lines.size());
+    QCOMPARE(line < 0 ? lines.last() : lines.at(line), text);
+}
+
+void TestPageTexts::helpBlockSize_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("size");
+
+    // Only the blocks whose number of lines the guide's outline fixes.
+    QTest::newRow("title") << 1 << 1;
+    QTest::newRow("introduction") << 2 << 4;
+    QTest::newRow("eleven mini-rules") << 3 << 13;
+    QTest::newRow("how does it work") << 5 << 4;
+    QTest::newRow("story page") << 6 << 2;
+    QTest::newRow("multiplier") << 9 << 5;
+    QTest::newRow("product fields") << 10 << 4;
+    QTest::newRow("review with tab") << 11 << 1;
+    QTest::newRow("another multiplicand") << 12 << 3;
+    QTest::newRow("incorrect answers") << 13 << 3;
+    QTest::newRow("guide me") << 14 << 3;
+    QTest::newRow("show rules") << 15 << 2;
+}
+
+void TestPageTexts::helpBlockSize()
+{
+    QFETCH(int, block);
+    QFETCH(int, size);
+
+    const QList<QStringList> blocks = helpBlocks();
+    QVERIFY(block <= blocks.size());
+    QCOMPARE(blocks.at(block - 1).size(), size);
+}
+
+void TestPageTexts::aboutDescription()
+{
+    QCOMPARE(ui::aboutDescription(),
+             QStringLiteral("Numiro shows students another way to understand multiplication without "
+                            "tables. The method can be understood through Algebra. See the book for "
+                            "more information. Details about the book are at the web site. "));
+}
+
+void TestPageTexts::versionTexts_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("story header") << ui::storyHeaderLines(OddVersion) << 5;
+    QTest::newRow("about version") << QStringList{ui::aboutVersionLine(OddVersion)} << 1;
+    QTest::newRow("about facts") << ui::aboutFactLines(OddVersion) << 7;
+}
+
+void TestPageTexts::versionTexts()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, count);
+
+    QCOMPARE(texts.size(), count);
+    QVERIFY2(texts.join(u'\n').contains(OddVersion), qPrintable(texts.join(u'\n')));
+    for (const QString &text : texts)
+        QVERIFY2(!text.trimmed().isEmpty(), "a label would stand empty");
+}
+
+void TestPageTexts::labelLineLength_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLength");
+
+    // Single-line labels of fixed width: 11 px bold in 260 px on the story
+    // header, 15 px bold in about 264 px (slogan) and 380 px (facts) on the
+    // about page. The paragraphs Label20 and Label21 wrap and are not listed.
+    const QStringList header = ui::storyHeaderLines(OddVersion);
+    const char *const headerNames[] = {"Label5", "Label8", "Label9", "Label11", "Label10"};
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(headerNames[i]) << header.value(i) << 32;
+    QTest::newRow("Label19") << ui::aboutSlogan() << 28;
+    const QStringList facts = ui::aboutFactLines(OddVersion);
+    const std::pair<const char *, int> singleFacts[] = {
+        {"Label12", 0}, {"Label13", 1}, {"Label14", 3}, {"Label16", 5}, {"Label15", 6}};
+    for (const auto &[name, index] : singleFacts)
+        QTest::newRow(name) << facts.value(index) << 40;
+}
+
+void TestPageTexts::labelLineLength()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxLength);
+
+    QVERIFY2(text.size() <= maxLength, qPrintable(text));
+}
+
+void TestPageTexts::picture_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("story header bitmap")
+        << ":/pictures/story.bmp" << QSize(125, 180) << "BMP 24 bpp, compression 0";
+    QTest::newRow("about banner")
+        << ":/pictures/banner.png" << QSize(125, 57) << "PNG depth 8, colour type 2";
+    QTest::newRow("window icon")
+        << ":/pictures/icon16.png" << QSize(16, 16) << "PNG depth 8, colour type 2";
+}
+
+void TestPageTexts::picture()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QString, stored);
+
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(storedFormat(bytes), stored);
+
+    QImage image;
+    QVERIFY(image.loadFromData(bytes));
+    QCOMPARE(image.size(), size);
+    QVERIFY(!image.hasAlphaChannel());
+}
+
+QTEST_GUILESS_MAIN(TestPageTexts)
+#include "tst_pagetexts.moc"
