@@ -58,6 +58,29 @@ public:
 
     void click(const QString &name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
 
+    // Plays what a pupil does, written as words: "@Emd1" clicks a cell,
+    // "Tab", "BackTab", "Backspace", "Home" and "End" press keys, anything
+    // else is typed as it stands. "@Emd1 7 Tab" clicks Emd1, types 7, presses TAB.
+    void play(const QString &script)
+    {
+        for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (word.startsWith(QLatin1Char('@')))
+                click(word.mid(1));
+            else if (word == QLatin1String("Tab"))
+                press(Qt::Key_Tab);
+            else if (word == QLatin1String("BackTab"))
+                press(Qt::Key_Backtab, Qt::ShiftModifier);
+            else if (word == QLatin1String("Backspace"))
+                press(Qt::Key_Backspace);
+            else if (word == QLatin1String("Home"))
+                press(Qt::Key_Home);
+            else if (word == QLatin1String("End"))
+                press(Qt::Key_End);
+            else
+                type(word);
+        }
+    }
+
     // Types the multiplicand from the leftmost cell, then the multiplier,
     // and moves on to the product as the TAB key does.
     void setExercise(const QString &multiplicand, const QString &multiplier)
@@ -69,6 +92,27 @@ public:
     }
 
     bool shown(const QString &name) const { return ui::Form::isShown(widget(name)); }
+
+    // The cells of a family that are hidden, as "Emd4 Emd3".
+    QString hidden(const QString &prefix, int count) const
+    {
+        QStringList names;
+        for (int p = count; p >= 1; --p) {
+            const QString name = prefix + QString::number(p);
+            if (!shown(name))
+                names << name;
+        }
+        return names.join(QLatin1Char(' '));
+    }
+
+    // The texts of a family from the left, as "1|0|0|3".
+    QString texts(const QString &prefix, int count) const
+    {
+        QStringList values;
+        for (int p = count; p >= 1; --p)
+            values << text(prefix + QString::number(p));
+        return values.join(QLatin1Char('|'));
+    }
     QString text(const QString &name) const { return ui::Form::text(window->findComponent(name)); }
 
     std::unique_ptr<TfMain> window;

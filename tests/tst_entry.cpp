@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Typing the multiplicand and the multiplier.
+
+#include "pupil.h"
+#include "rules.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+
+namespace {
+
+QStringList ruleFor(int multiplier)
+{
+    QStringList lines;
+    for (const std::string_view line : guide::ruleLines(multiplier))
+        lines << QString::fromLatin1(line.data(), qsizetype(line.size()));
+    return lines;
+}
+
+} // namespace
+
+class TestEntry : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void multiplicand_data();
+    void multiplicand();
+    void multiplier_data();
+    void multiplier();
+    void conversionErrorsKeepWhatWasShown_data();
+    void conversionErrorsKeepWhatWasShown();
+    void secondCharacterInMultiplicandCell_data();
+    void secondCharacterInMultiplicandCell();
+    void enteringMultiplierEmptiesAnswerAndPanels();
+    void emptyMultiplierHoldsTheFocus();
+    void leavingMultiplierStartsTheProduct();
+    void oneGapFilledPerEntry();
+    void tooLargeProductIsRefused();
+    void longPasteIsHandledQuickly_data();
+    void longPasteIsHandledQuickly();
+
+private:
+    std::unique_ptr<Pupil> m_pupil;
+};
+
+void TestEntry::init()
+{
+    m_pupil = std::make_unique<Pupil>();
+    QVERIFY(m_pupil->ready());
+    m_pupil->openWorkPage();
+}
+
+void TestEntry::cleanup()
+{
+    m_pupil.reset();
+}
+
+void TestEntry::multiplicand_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<QString>("hidden");
+    QTest::newRow("2222 steps to the multiplier") << "@Emd4 2222" << "Emr1" << "2|2|2|2" << "";
+    QTest::newRow("each digit steps right") << "@Emd4 12" << "Emd2" << "1|2||" << "";
+    QTest::newRow("7 alone in the units cell") << "@Emd1 7" << "Emr1" << "|||7" << "Emd4 Emd3 Emd2";
+    QTest::newRow("1 _ _ 3 gives 1003") << "@Emd4 1 @Emd1 3" << "Emr1" << "1|0|0|3" << "";
+    QTest::newRow("_ 2 _ 5 gives 205") << "@Emd3 2 @Emd1 5" << "Emr1" << "|2|0|5" << "Emd4";
+    QTest::newRow("a letter is removed") << "@Emd4 a" << "Emd4" << "|||" << "";
+    QTest::newRow("a blank is removed") << "@Emd3 Home" << "Emd3" << "|||" << "";
+    QTest::newRow("deleting a digit") << "@Emd4 3 @Emd4 End Backspace" << "Emd4" << "|||" << "";
+}
+
+void TestEntry::multiplicand()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, focus);
+    QFETCH(QString, cells);
+    QFETCH(QString, hidden);
+    m_pupil->play(script);
+    QCOMPARE(m_pupil->focused(), focus);
+    QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), cells);
+    QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), hidden);
+    QCOMPARE(m_pupil->errors, QStringList());
+}
+
+void TestEntry::multiplier_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("multiplierText");
+    QTest::newRow("2222 x 7") << "@Emd4 2222 7" << 2222 << 7 << "15554" << "7";
+    QTest::newRow("2222 x 5") << "@Emd4 2222 5" << 2222 << 5 << "11110" << "5";
+    QTest::newRow("7 alone") << "@Emd1 7 5" << 7 << 5 << "35" << "5";
+    QTest::newRow("1 _ _ 3") << "@Emd4 1 @Emd1 3 3" << 1003 << 3 << "3009" << "3";
+    QTest::newRow("_ 2 _ 5") << "@Emd3 2 @Emd1 5 4" << 205 << 4 << "820" << "4";
+    QTest::newRow("0012 keeps its zeros") << "@Emd4 0012 3" << 12 << 3 << "36" << "3";
+    QTest::newRow("deleting the multiplier gives five") << "@Emd4 2222 7 Backspace" << 2222 << 5 << "11110"
+                                                         << "5";
+    QTest::newRow("a second digit, 57") << "@Emd4 2222 5 7" << 2222 << 57 << "126654" << "57";
+    QTest::newRow("a signed multiplier") << "@Emd4 2222 5 Home -" << 2222 << -5 << "-11110" << "-5";
+}
+
+void TestEntry::multiplier()
+{
+    QFETCH(QString, script);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(QString, answer);
+    QFETCH(QString, multiplierText);
+    m_pupil->play(script);
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+    QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), multiplierText);
+    QCOMPARE(m_pupil->window->multiplicand(), multiplicand);
+    QCOMPARE(m_pupil->window->multiplier(), multiplier);
+    QCOMPARE(m_pupil->window->product(), multiplicand * multiplier);
+    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), answer);
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), ruleFor(multiplier));
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList());
+    QCOMPARE(m_pupil->errors, QStringList());
+}
+
+void TestEntry::conversionErrorsKeepWhatWasShown_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<QString>("multiplierText");
+    QTest::newRow("no multiplicand yet") << "@Emr1" << "5" << "\"\" is an invalid integer" << 0 << "5";
+    QTest::newRow("a letter as multiplier") << "@Emd4 2222 7" << "x" << "\"7x\" is an invalid integer" << 2222
+                                            << "7x";
+    QTest::newRow("a minus behind the digit") << "@Emd4 2222 7 Backspace" << "-" << "\"5-\" is an invalid integer"
+                                              << 2222 << "5-";
+}
+
+void TestEntry::conversionErrorsKeepWhatWasShown()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    QFETCH(int, multiplicand);
+    QFETCH(QString, multiplierText);
+    m_pupil->play(before);
+    const int multiplier = m_pupil->window->multiplier();
+    const int product = m_pupil->window->product();
+    const QString answer = m_pupil->text(QStringLiteral("LblShowAnswer"));
+    const QStringList rule = m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines();
+
+    m_pupil->play(script);
+    QCOMPARE(m_pupil->errors.last(), error);
+    QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), multiplierText);
+    QCOMPARE(m_pupil->window->multiplicand(), multiplicand);
+    QCOMPARE(m_pupil->window->multiplier(), multiplier);
+    QCOMPARE(m_pupil->window->product(), product);
+    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), answer);
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), rule);
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+}
+
+void TestEntry::secondCharacterInMultiplicandCell_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("productEmptied");
+    QTest::newRow("34: consecutive, moves on") << "@Emd4 End 4" << "Emd3" << true;
+    QTest::newRow("43: only emptied") << "@Emd4 Home 4" << "Emd4" << false;
+    QTest::newRow("3a: only emptied") << "@Emd4 End a" << "Emd4" << false;
+}
+
+void TestEntry::secondCharacterInMultiplicandCell()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, focus);
+    QFETCH(bool, productEmptied);
+    m_pupil->play(QStringLiteral("@Emd4 3"));
+    // Something in the product row to see whether it is emptied.
+    ui::Form::setText(m_pupil->edit(QStringLiteral("Ep1")), QStringLiteral("8"));
+    m_pupil->play(script);
+    QCOMPARE(m_pupil->text(QStringLiteral("Emd4")), QString());
+    QCOMPARE(m_pupil->focused(), focus);
+    QCOMPARE(m_pupil->text(QStringLiteral("Ep1")), productEmptied ? QString() : QStringLiteral("8"));
+}
+
+void TestEntry::enteringMultiplierEmptiesAnswerAndPanels()
+{
+    m_pupil->window->GetAlgorithm(m_pupil->window.get(), 5);
+    ui::Form::setText(m_pupil->label(QStringLiteral("LblShowAnswer")), QStringLiteral("11110"));
+    m_pupil->memo(QStringLiteral("MemoGuideMe"))->appendLine(QStringLiteral("a sentence"));
+    m_pupil->click(QStringLiteral("Emr1"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QString());
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList());
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), QStringList());
+}
+
+void TestEntry::emptyMultiplierHoldsTheFocus()
+{
+    m_pupil->play(QStringLiteral("@Emd4 2222 Tab"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+    m_pupil->play(QStringLiteral("BackTab"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+}
+
+void TestEntry::leavingMultiplierStartsTheProduct()
+{
+    m_pupil->play(QStringLiteral("@Emd4 2222 4 Tab"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
+    // Entering Ep1 shows the four cells of 8888 again.
+    QCOMPARE(m_pupil->hidden(QStringLiteral("Ep"), 9), QStringLiteral("Ep9 Ep8 Ep7 Ep6 Ep5"));
+    QCOMPARE(m_pupil->errors, QStringList());
+}
+
+void TestEntry::oneGapFilledPerEntry()
+{
+    m_pupil->play(QStringLiteral("@Emd4 1 @Emr1"));
+    QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("1|0||"));
+    QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), QString());
+    m_pupil->play(QStringLiteral("5"));
+    QCOMPARE(m_pupil->window->multiplicand(), 10);
+
+    // Leaving the multiplier starts the product, which sends the pupil back
+    // to the empty units cell; entering the multiplier again fills the next gap.
+    m_pupil->play(QStringLiteral("Tab"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emd1"));
+    m_pupil->play(QStringLiteral("@Emr1"));
+    QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("1|0|0|"));
+}
+
+void TestEntry::tooLargeProductIsRefused()
+{
+    m_pupil->play(QStringLiteral("@Emd4 9999 10001"));
+    QCOMPARE(m_pupil->errors, QStringList());
+    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QStringLiteral("99999999"));
+
+    m_pupil->play(QStringLiteral("1"));
+    QCOMPARE(m_pupil->errors.size(), 1);
+    QVERIFY2(m_pupil->errors.first().contains(QStringLiteral("work sheet")), qPrintable(m_pupil->errors.first()));
+    QCOMPARE(m_pupil->window->multiplier(), 10001);
+    QCOMPARE(m_pupil->window->product(), 99999999);
+    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QStringLiteral("99999999"));
+
+    // A product of 32 bits and more is refused the same way, not wrapped.
+    m_pupil->play(QStringLiteral("99999"));
+    QCOMPARE(m_pupil->errors.size(), 6);
+    QCOMPARE(m_pupil->window->product(), 99999999);
+
+    // Going on to the product with the refused multiplier shows one box and
+    // no product cell beyond the sheet.
+    m_pupil->errors.clear();
+    m_pupil->play(QStringLiteral("Tab"));
+    QCOMPARE(m_pupil->errors.size(), 1);
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
+}
+
+void TestEntry::longPasteIsHandledQuickly_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QChar>("filler");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("digits into the multiplier") << "@Emd4 2222" << "Emr1" << QChar(u'7') << 1;
+    QTest::newRow("letters into the multiplier") << "@Emd4 2222" << "Emr1" << QChar(u'x') << 1;
+    QTest::newRow("digits into a multiplicand cell") << "@Emd4" << "Emd4" << QChar(u'7') << 0;
+    QTest::newRow("digits into a product cell") << "@Emd4 2222 4 Tab" << "Ep1" << QChar(u'8') << 0;
+}
+
+void TestEntry::longPasteIsHandledQuickly()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, cell);
+    QFETCH(QChar, filler);
+    QFETCH(int, errors);
+    m_pupil->play(before);
+    QCOMPARE(m_pupil->focused(), cell);
+    const QString pasted(100000, filler);
+    QApplication::clipboard()->setText(pasted);
+    if (QApplication::clipboard()->text() != pasted)
+        QSKIP("this platform has no clipboard");
+    m_pupil->press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_pupil->errors.size(), errors);
+    if (errors) {
+        const QString &message = m_pupil->errors.first();
+        QVERIFY2(message.size() < 80, qPrintable(message));
+        QVERIFY(message.startsWith(QLatin1Char('"') + QString(10, filler)));
+        QVERIFY(message.contains(QChar(0x2026)));
+        QVERIFY(message.endsWith(QStringLiteral("\" is an invalid integer")));
+    } else {
+        QCOMPARE(m_pupil->text(cell), QString());
+    }
+}
+
+QTEST_MAIN(TestEntry)
+#include "tst_entry.moc"
