@@ -3,6 +3,8 @@
 
 #include "pupil.h"
 
+#include "rules.h"
+
 #include <QMenuBar>
 
 class TestMainWindow : public QObject
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void cellsOutsideTheFamiliesDoNotExist();
     void tabVisitsSheetInOrder();
     void pageChangeKeepsTheSheet();
+    void ruleIsWrittenAfresh_data();
+    void ruleIsWrittenAfresh();
 
 private:
     std::unique_ptr<Pupil> m_pupil;
@@ -241,6 +245,34 @@ void TestMainWindow::pageChangeKeepsTheSheet()
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emd2"));
     for (const char *cell : {"Emd4", "Emd3", "Emd2", "Emd1", "Emr1", "Ep1"})
         QVERIFY(m_pupil->shown(QString::fromLatin1(cell)));
+}
+
+void TestMainWindow::ruleIsWrittenAfresh_data()
+{
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("five") << 5 << 5;
+    QTest::newRow("nine") << 9 << 10;
+    QTest::newRow("zero") << 0 << 2;
+    QTest::newRow("ten") << 10 << 0;
+    QTest::newRow("55") << 55 << 0;
+    QTest::newRow("-1") << -1 << 0;
+}
+
+void TestMainWindow::ruleIsWrittenAfresh()
+{
+    QFETCH(int, multiplier);
+    QFETCH(int, lines);
+    TfMain &window = *m_pupil->window;
+    ui::Memo *rule = m_pupil->memo(QStringLiteral("MemoAlgorithm"));
+    ui::Memo *guide = m_pupil->memo(QStringLiteral("MemoGuideMe"));
+    guide->appendLine(QStringLiteral("a sentence"));
+    window.GetAlgorithm(&window, multiplier);
+    window.GetAlgorithm(&window, multiplier);
+    QCOMPARE(rule->lines().size(), lines);
+    if (lines)
+        QCOMPARE(rule->lines().first(), QString::fromLatin1(guide::ruleLines(multiplier).front().data()));
+    QCOMPARE(guide->lines(), QStringList());
 }
 
 QTEST_MAIN(TestMainWindow)
