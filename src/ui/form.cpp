@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 
@@ -55,6 +57,22 @@ QString boxTitle()
 Form::Form(QWidget *parent)
     : QMainWindow(parent)
 {
+    // F10 opens the menu bar, the desktop's way to reach the menu without a mouse.
+    auto *openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, this, &Form::openMenuBar);
+}
+
+void Form::openMenuBar()
+{
+    // The menu bar takes the keyboard when Alt is pressed and released on its
+    // own; F10 does the same.
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &override);
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
 }
 
 Form::~Form() = default;
@@ -321,7 +339,22 @@ void Form::setPageContainer(PageContainer *pages)
 
 bool Form::selectPage(const QString &name)
 {
-    return m_pages && m_pages->selectPage(name);
+    if (!m_pages || !m_pages->selectPage(name))
+        return false;
+    // Chosen from the menu bar by keyboard, the focus is still in the bar,
+    // which would hand it back to a control on the page just left.
+    QWidget *page = m_pages->currentPage();
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window() == this && !page->isAncestorOf(focus)) {
+        QWidget *target = page->focusWidget();
+        for (QWidget *next = page->nextInFocusChain(); !canTakeFocus(target) && next != page;
+             next = next->nextInFocusChain()) {
+            if (page->isAncestorOf(next) && next->focusPolicy() & Qt::TabFocus)
+                target = next;
+        }
+        moveFocus(target);
+    }
+    return true;
 }
 
 void Form::showMessage(const QString &text)

@@ -79,6 +79,9 @@ public:
     PageContainer *pageContainer() const { return m_pages; }
     bool selectPage(const QString &name);
 
+    // Puts the menu bar in keyboard mode, as F10 does.
+    void openMenuBar();
+
     // Boxes
     void showMessage(const QString &text);
     void showError(const QString &text);

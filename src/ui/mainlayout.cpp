@@ -128,7 +128,7 @@ const Component Components[] = {
      .accessibleName = "Multiplicand, units digit"},
     {.kind = Kind::Edit, .name = "Emr1", .parent = "Panel4", .geometry = {256, 94, 19, 27}, .font = CellFont,
      .tabOrder = 4, .onChange = "Emr1Change", .onEnter = "Emr1Enter", .onExit = "Emr1Exit",
-     .accessibleName = "Multiplier", .accessibleDescription = "One digit"},
+     .accessibleName = "Multiplier digit"},
 
     {.kind = Kind::Label, .name = "lblTensEp1", .parent = "Panel4", .geometry = {257, 137, 6, 10}, .text = "0",
      .font = TensFont, .accessibleName = "Carried tens from column 1"},

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reaching everything without a mouse, and what a screen reader is told.
+
+#include "pupil.h"
+
+#include <QAccessible>
+#include <QMenuBar>
+
+namespace {
+
+// Counts the mouse presses the application sees.
+class MouseWatch : public QObject
+{
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            ++presses;
+        return false;
+    }
+};
+
+void collectNames(QAccessibleInterface *node, QHash<QObject *, QString> &names)
+{
+    if (!node || node->state().invisible)
+        return;
+    if (node->object())
+        names.insert(node->object(), node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i)
+        collectNames(node->child(i), names);
+}
+
+} // namespace
+
+class TestAccess : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void everyPartOfTheWorkPageHasItsOwnName();
+    void keyboardAloneRunsPagesAndExercises();
+    void menuItemsHaveNames();
+
+private:
+    void chooseFromMenuBar(int rightPresses);
+
+    std::unique_ptr<Pupil> m_pupil;
+};
+
+void TestAccess::init()
+{
+    m_pupil = std::make_unique<Pupil>();
+    QVERIFY(m_pupil->ready());
+}
+
+void TestAccess::cleanup()
+{
+    m_pupil.reset();
+}
+
+void TestAccess::everyPartOfTheWorkPageHasItsOwnName()
+{
+    m_pupil->openWorkPage();
+    m_pupil->setExercise(QStringLiteral("45"), QStringLiteral("7"));
+    m_pupil->type(QStringLiteral("5"));
+
+    QHash<QObject *, QString> names;
+    collectNames(QAccessible::queryAccessibleInterface(m_pupil->window.get()), names);
+
+    QStringList parts;
+    for (int p = 4; p >= 1; --p)
+        parts << QStringLiteral("Emd%1").arg(p);
+    parts << QStringLiteral("Emr1");
+    for (int p = 1; p <= 9; ++p)
+        parts << QStringLiteral("Ep%1").arg(p);
+    for (int p = 1; p <= 5; ++p)
+        parts << QStringLiteral("lblTensEp%1").arg(p);
+    parts << QStringLiteral("Label3") << QStringLiteral("Label6") << QStringLiteral("Label7")
+          << QStringLiteral("MemoGuideMe") << QStringLiteral("MemoAlgorithm") << QStringLiteral("Shape2")
+          << QStringLiteral("LblShowAnswer");
+
+    QHash<QString, QString> seen;
+    for (const QString &part : parts) {
+        QObject *component = m_pupil->window->findComponent(part);
+        // What is hidden now is named all the same when it shows.
+        const QString name = names.contains(component)
+            ? names.value(component)
+            : QAccessible::queryAccessibleInterface(component)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(part));
+        QVERIFY2(!seen.contains(name), qPrintable(part + QStringLiteral(" and ") + seen.value(name) +
+                                                  QStringLiteral(" are both called ") + name));
+        seen.insert(name, part);
+    }
+    QCOMPARE(seen.value(QStringLiteral("Multiplicand, thousands digit")), QStringLiteral("Emd4"));
+    QCOMPARE(seen.value(QStringLiteral("Product digit 2")), QStringLiteral("Ep2"));
+    QCOMPARE(seen.value(QStringLiteral("Carried tens from column 1")), QStringLiteral("lblTensEp1"));
+    QCOMPARE(seen.value(QStringLiteral("Step guide")), QStringLiteral("MemoGuideMe"));
+    QCOMPARE(seen.value(QStringLiteral("Rule for the multiplier")), QStringLiteral("MemoAlgorithm"));
+
+    // The sentence of the column in hand reaches the screen reader with the guide.
+    QAccessibleInterface *guide = QAccessible::queryAccessibleInterface(m_pupil->widget(QStringLiteral("MemoGuideMe")));
+    QCOMPARE(guide->text(QAccessible::Description), m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines().first());
+}
+
+void TestAccess::menuItemsHaveNames()
+{
+    for (const char *item : {"MenuItem1", "MenuItem2", "MenuItem6", "MenuItem3", "MenuItem4", "MnuShowAnswer",
+                             "GuideMe"}) {
+        QAction *action = m_pupil->item(QString::fromLatin1(item));
+        QVERIFY(action->isVisible());
+        QVERIFY2(!action->text().isEmpty(), item);
+    }
+}
+
+void TestAccess::chooseFromMenuBar(int rightPresses)
+{
+    m_pupil->press(Qt::Key_F10);
+    QMenuBar *bar = m_pupil->window->menuBar();
+    QVERIFY(bar->hasFocus());
+    for (int i = 0; i < rightPresses; ++i)
+        QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Return);
+}
+
+void TestAccess::keyboardAloneRunsPagesAndExercises()
+{
+    MouseWatch mouse;
+    qApp->installEventFilter(&mouse);
+    m_pupil->window->activateWindow();
+    ui::PageContainer *pages = m_pupil->window->pageContainer();
+
+    chooseFromMenuBar(1);
+    QCOMPARE(pages->currentPage()->objectName(), QStringLiteral("WorkPage"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emd4"));
+
+    m_pupil->type(QStringLiteral("2222"));
+    m_pupil->type(QStringLiteral("5"));
+    m_pupil->press(Qt::Key_Tab);
+    m_pupil->type(QStringLiteral("01111"));
+    QCOMPARE(m_pupil->messages, QStringList{QStringLiteral("Very Good!")});
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emd4"));
+
+    m_pupil->type(QStringLiteral("3"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emd3"));
+    // TAB to the units cell; the gaps between become zeros: 3003 x 3.
+    m_pupil->press(Qt::Key_Tab);
+    m_pupil->press(Qt::Key_Tab);
+    m_pupil->type(QStringLiteral("3"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+    m_pupil->type(QStringLiteral("3"));
+    m_pupil->press(Qt::Key_Tab);
+    QCOMPARE(m_pupil->window->product(), 9009);
+    m_pupil->type(QStringLiteral("9009"));
+    QCOMPARE(m_pupil->messages.size(), 2);
+
+    // The About page is the third item of the menu bar; Escape leaves the bar.
+    chooseFromMenuBar(2);
+    QCOMPARE(pages->currentPage()->objectName(), QStringLiteral("AboutPage"));
+    m_pupil->press(Qt::Key_F10);
+    m_pupil->press(Qt::Key_Escape);
+    QVERIFY(!m_pupil->window->menuBar()->hasFocus());
+
+    qApp->removeEventFilter(&mouse);
+    QCOMPARE(mouse.presses, 0);
+    QCOMPARE(m_pupil->errors, QStringList());
+}
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
