@@ -102,6 +102,8 @@ void TestExercise::wholeExercise_data()
     QTest::newRow("3x3 one digit") << "3" << "3" << "9" << QStringList{};
     QTest::newRow("2222x0 zero") << "2222" << "0" << "0" << QStringList{};
     QTest::newRow("0012x3 leading zeros") << "0012" << "3" << "36" << QStringList{"1----"};
+    QTest::newRow("2222x57 six digits, no rule") << "2222" << "57" << "126654"
+                                                 << QStringList{"-----", "-----", "-----", "-----", "-----"};
     QTest::newRow("2222x8 twos") << "2222" << "8" << "17776" << QStringList{"1----", "_1---", "__1--", "___1-"};
 }
 

@@ -88,6 +88,9 @@ QWidget *Builder::create(const Component &row, QWidget *parent)
         auto *edit = new QLineEdit(text, parent);
         edit->setAlignment(Qt::AlignCenter);
         edit->setTextMargins(0, 0, 0, 0);
+        // A digit dropped into a cell that has not the focus would be judged
+        // against the cell that has it.
+        edit->setAcceptDrops(false);
         return edit;
     }
     case Kind::Memo: {
