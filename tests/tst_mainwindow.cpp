@@ -5,7 +5,10 @@
 
 #include "rules.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMenuBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 class TestMainWindow : public QObject
 {
@@ -28,6 +31,9 @@ private Q_SLOTS:
     void cellsOutsideTheFamiliesDoNotExist();
     void tabVisitsSheetInOrder();
     void pageChangeKeepsTheSheet();
+    void contentPagesChangeNothing_data();
+    void contentPagesChangeNothing();
+    void storyLinesFitTheWindow();
     void ruleIsWrittenAfresh_data();
     void ruleIsWrittenAfresh();
 
@@ -245,6 +251,48 @@ void TestMainWindow::pageChangeKeepsTheSheet()
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emd2"));
     for (const char *cell : {"Emd4", "Emd3", "Emd2", "Emd1", "Emr1", "Ep1"})
         QVERIFY(m_pupil->shown(QString::fromLatin1(cell)));
+}
+
+void TestMainWindow::contentPagesChangeNothing_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("story") << "MenuItem1" << "MemoStory";
+    QTest::newRow("help") << "MenuItem4" << "MemoHelp";
+    QTest::newRow("about") << "MenuItem6" << "Label18";
+}
+
+void TestMainWindow::contentPagesChangeNothing()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, target);
+    m_pupil->openWorkPage();
+    m_pupil->play(QStringLiteral("@Emd4 2222 7"));
+    const QString cells = m_pupil->texts(QStringLiteral("Emd"), 4) + m_pupil->text(QStringLiteral("Emr1"));
+    const QString content = ui::Form::text(m_pupil->widget(target));
+
+    m_pupil->item(item)->trigger();
+    m_pupil->click(target);
+    m_pupil->play(QStringLiteral("123 Backspace Tab x"));
+    m_pupil->press(Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(ui::Form::text(m_pupil->widget(target)), content);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(m_pupil->widget(target)))
+        QVERIFY(memo->isReadOnly());
+    m_pupil->openWorkPage();
+    QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4) + m_pupil->text(QStringLiteral("Emr1")), cells);
+    QCOMPARE(m_pupil->window->product(), 15554);
+    QCOMPARE(m_pupil->errors, QStringList());
+}
+
+void TestMainWindow::storyLinesFitTheWindow()
+{
+    // A story line wider than the memo would be wrapped a second time and read raggedly.
+    m_pupil->item(QStringLiteral("MenuItem1"))->trigger();
+    auto *memo = m_pupil->memo(QStringLiteral("MemoStory"));
+    QCOMPARE(memo->document()->blockCount(), memo->lines().size());
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() <= 1, qPrintable(block.text()));
 }
 
 void TestMainWindow::ruleIsWrittenAfresh_data()
