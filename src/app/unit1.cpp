@@ -17,6 +17,11 @@
 
 namespace {
 
+// The families of cells, found by prefix and position.
+const QString Multiplicand = QStringLiteral("Emd");
+const QString Product = QStringLiteral("Ep");
+const QString CarriedTens = QStringLiteral("lblTensEp");
+
 const QColor Yellow(255, 255, 0);
 const QColor Lime(0, 255, 0);
 
@@ -164,7 +169,7 @@ std::int32_t TfMain::multiplicandValue() const
 {
     QString digits;
     for (int p = engine::MultiplicandCells; p >= 1; --p)
-        digits += text(findCell(QStringLiteral("Emd"), p));
+        digits += text(findCell(Multiplicand, p));
     return engine::strToInt(str(digits));
 }
 
@@ -172,7 +177,7 @@ std::string TfMain::typedProductText() const
 {
     QString digits;
     for (int p = engine::ProductCells; p >= 1; --p)
-        digits += text(findCell(QStringLiteral("Ep"), p));
+        digits += text(findCell(Product, p));
     return str(digits);
 }
 
@@ -189,7 +194,7 @@ std::string TfMain::productDigitAt(int position) const
 int TfMain::digitsInUse() const
 {
     for (int p = engine::MultiplicandCells; p >= 1; --p) {
-        if (isShown(findCell(QStringLiteral("Emd"), p)))
+        if (isShown(findCell(Multiplicand, p)))
             return p;
     }
     return 0;
@@ -225,7 +230,7 @@ void TfMain::EmdChange(QObject *)
         runEnterHandler(Emr1);
         moveFocus(Emr1);
     } else {
-        moveFocus(findCell(QStringLiteral("Emd"), positionOf(cell) - 1));
+        moveFocus(findCell(Multiplicand, positionOf(cell) - 1));
     }
 }
 
@@ -243,15 +248,15 @@ void TfMain::Emr1Enter(QObject *)
 
     // Empty cells left of the leftmost digit are not in use.
     for (int p = 4; p >= 2; --p) {
-        QWidget *cell = findCell(QStringLiteral("Emd"), p);
+        QWidget *cell = findCell(Multiplicand, p);
         if (!text(cell).isEmpty())
             continue;
-        if (p == 4 || !isShown(findCell(QStringLiteral("Emd"), p + 1)))
+        if (p == 4 || !isShown(findCell(Multiplicand, p + 1)))
             setShown(cell, false);
     }
     // A gap between digits is a zero; one gap is filled per entry.
     for (int p = 4; p >= 2; --p) {
-        QWidget *cell = findCell(QStringLiteral("Emd"), p);
+        QWidget *cell = findCell(Multiplicand, p);
         if (isShown(cell) && text(cell).isEmpty()) {
             setText(cell, QStringLiteral("0"));
             return;
@@ -281,15 +286,15 @@ void TfMain::Emr1Exit(QObject *)
         return;
     }
     for (int p = 2; p <= engine::ProductCells; ++p)
-        setShown(findCell(QStringLiteral("Ep"), p), false);
+        setShown(findCell(Product, p), false);
     moveFocus(Ep1);
 }
 
 void TfMain::ClearProduct()
 {
     for (int p = 1; p <= engine::TensLabels; ++p) {
-        setText(findCell(QStringLiteral("Ep"), p), QString());
-        QWidget *tens = findCell(QStringLiteral("lblTensEp"), p);
+        setText(findCell(Product, p), QString());
+        QWidget *tens = findCell(CarriedTens, p);
         setText(tens, QStringLiteral("0"));
         setShown(tens, false);
     }
@@ -313,7 +318,7 @@ void TfMain::EpEnter(QObject *Sender)
 
     if (cell == Ep1) {
         for (int p = 1; p <= engine::MultiplicandCells; ++p) {
-            QWidget *digit = findCell(QStringLiteral("Emd"), p);
+            QWidget *digit = findCell(Multiplicand, p);
             if (text(digit).isEmpty())
                 setShown(digit, false);
         }
@@ -328,7 +333,7 @@ void TfMain::EpEnter(QObject *Sender)
         setText(LblShowAnswer, qs(engine::intToStr(FProduct)));
         setShown(LblShowAnswer, isChecked(MnuShowAnswer));
         for (int p = 1; p <= productLength(); ++p)
-            setShown(findCell(QStringLiteral("Ep"), p), true);
+            setShown(findCell(Product, p), true);
         MemoAlgorithm->clearLines();
         GetAlgorithm(this, FMultiplier);
     }
@@ -337,7 +342,7 @@ void TfMain::EpEnter(QObject *Sender)
     FStepKind = stepKindOf(p);
 
     if (FStepKind != engine::StepKind::LastNumber) {
-        if (auto *number = qobject_cast<QLineEdit *>(findCell(QStringLiteral("Emd"), p))) {
+        if (auto *number = qobject_cast<QLineEdit *>(findCell(Multiplicand, p))) {
             Shape2->setFillColor(Lime);
             setShown(Shape2, true);
             FNumberText = str(text(number));
@@ -373,7 +378,7 @@ void TfMain::EpChange(QObject *Sender)
         setText(cell, QString());
         return;
     }
-    QWidget *next = findCell(QStringLiteral("Ep"), p + 1);
+    QWidget *next = findCell(Product, p + 1);
     if (next && isShown(next)) {
         CarryTens();
         moveFocus(next);
@@ -398,23 +403,23 @@ void TfMain::CarryTens()
     int neighbour = 0;
     int carried = 0;
     if (FStepKind == engine::StepKind::FirstNumber || FStepKind == engine::StepKind::MiddleNumber)
-        number = digitOf(findCell(QStringLiteral("Emd"), p));
+        number = digitOf(findCell(Multiplicand, p));
     if (FStepKind == engine::StepKind::MiddleNumber) {
-        neighbour = digitOf(findCell(QStringLiteral("Emd"), p - 1));
-        const QString tens = text(findCell(QStringLiteral("lblTensEp"), p - 1));
-        carried = tens.isEmpty() ? 0 : digitOf(findCell(QStringLiteral("lblTensEp"), p - 1));
+        neighbour = digitOf(findCell(Multiplicand, p - 1));
+        const QString tens = text(findCell(CarriedTens, p - 1));
+        carried = tens.isEmpty() ? 0 : digitOf(findCell(CarriedTens, p - 1));
     }
     if (const auto value = engine::columnValue(FMultiplier, FStepKind, number, neighbour, carried))
         ShowCarriedTens(*value);
     if (p >= 2) {
-        if (QWidget *taken = findCell(QStringLiteral("lblTensEp"), p - 1))
+        if (QWidget *taken = findCell(CarriedTens, p - 1))
             setText(taken, QString());
     }
 }
 
 void TfMain::ShowCarriedTens(std::int32_t value)
 {
-    QWidget *tens = findCell(QStringLiteral("lblTensEp"), currentPosition());
+    QWidget *tens = findCell(CarriedTens, currentPosition());
     if (!tens)
         return;
     const std::string digits = engine::intToStr(value);
@@ -464,7 +469,7 @@ void TfMain::CheckAnswerComplete(std::int32_t typed)
         return;
     ++FSolvedCount;
     for (int p = 1; p <= engine::TensLabels; ++p)
-        setShown(findCell(QStringLiteral("lblTensEp"), p), false);
+        setShown(findCell(CarriedTens, p), false);
     setShown(Shape2, false);
     setShown(MemoGuideMe, false);
     setHeight(MemoAlgorithm, RuleHeightAlone);
@@ -481,13 +486,13 @@ void TfMain::OfferGames(QObject *)
 void TfMain::ClearAllFields()
 {
     for (int p = 1; p <= engine::MultiplicandCells; ++p)
-        setText(findCell(QStringLiteral("Emd"), p), QString());
+        setText(findCell(Multiplicand, p), QString());
     setText(Emr1, QString());
     ClearProduct();
     // Every exercise starts from the same sheet: a short multiplicand must
     // not lock out a longer one next time.
     for (int p = 1; p <= engine::MultiplicandCells; ++p) {
-        auto *cell = qobject_cast<QLineEdit *>(findCell(QStringLiteral("Emd"), p));
+        auto *cell = qobject_cast<QLineEdit *>(findCell(Multiplicand, p));
         setShown(cell, true);
         restoreEditDefault(cell);
     }
