@@ -189,6 +189,9 @@ void TestExercise::shorterMultiplicandDoesNotLockOutLongerOnes()
     m_pupil->type(QStringLiteral("5"));
     m_pupil->press(Qt::Key_Tab);
     QCOMPARE(m_pupil->window->multiplicand(), 1234);
+    // The guide, put away at the end of the first exercise, is back at its height.
+    QVERIFY(m_pupil->shown(QStringLiteral("MemoGuideMe")));
+    QCOMPARE(m_pupil->widget(QStringLiteral("MemoGuideMe"))->height(), 89);
     m_pupil->type(QStringLiteral("0716"));
     QCOMPARE(m_pupil->messages.size(), 2);
     QCOMPARE(m_pupil->window->product(), 6170);

@@ -240,8 +240,13 @@ void Form::setText(QObject *component, const QString &text)
 
 void Form::setShown(QWidget *control, bool shown)
 {
-    if (control)
-        control->setVisible(shown);
+    if (!control)
+        return;
+    control->setVisible(shown);
+    // A splitter lays out its panes later by itself; the pupil and the next
+    // step of a handler see the new heights at once.
+    if (auto *splitter = qobject_cast<QSplitter *>(control->parentWidget()))
+        splitter->refresh();
 }
 
 bool Form::isShown(const QWidget *control)
