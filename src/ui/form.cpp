@@ -62,6 +62,8 @@ Form::Form(QWidget *parent)
     connect(openMenu, &QShortcut::activated, this, &Form::openMenuBar);
 }
 
+Form::~Form() = default;
+
 void Form::openMenuBar()
 {
     // The menu bar takes the keyboard when Alt is pressed and released on its
@@ -75,7 +77,6 @@ void Form::openMenuBar()
     QCoreApplication::sendEvent(target, &release);
 }
 
-Form::~Form() = default;
 
 void Form::registerComponents()
 {
