@@ -4,6 +4,7 @@
 #include "pupil.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -110,12 +111,29 @@ void TestAccess::everyPartOfTheWorkPageHasItsOwnName()
 
 void TestAccess::menuItemsHaveNames()
 {
-    for (const char *item : {"MenuItem1", "MenuItem2", "MenuItem6", "MenuItem3", "MenuItem4", "MnuShowAnswer",
-                             "GuideMe"}) {
-        QAction *action = m_pupil->item(QString::fromLatin1(item));
-        QVERIFY(action->isVisible());
-        QVERIFY2(!action->text().isEmpty(), item);
+    // What a screen reader finds in the menu bar and the Help menu: the
+    // visible items by their captions, the hidden switches not at all.
+    QMenuBar *bar = m_pupil->window->menuBar();
+    QAccessibleInterface *barNode = QAccessible::queryAccessibleInterface(bar);
+    QStringList barNames;
+    for (int i = 0; i < barNode->childCount(); ++i)
+        barNames << barNode->child(i)->text(QAccessible::Name);
+    QCOMPARE(barNames, (QStringList{QStringLiteral("Story Page"), QStringLiteral("Work Page"),
+                                    QStringLiteral("About"), QStringLiteral("Help")}));
+
+    QMenu *help = m_pupil->item(QStringLiteral("MenuItem3"))->menu();
+    help->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QAccessibleInterface *helpNode = QAccessible::queryAccessibleInterface(help);
+    QStringList helpNames;
+    for (int i = 0; i < helpNode->childCount(); ++i) {
+        QAccessibleInterface *child = helpNode->child(i);
+        if (!child->state().invisible)
+            helpNames << child->text(QAccessible::Name);
     }
+    help->close();
+    QCOMPARE(helpNames, (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"),
+                                     QStringLiteral("GuideMe")}));
 }
 
 void TestAccess::chooseFromMenuBar(int rightPresses)

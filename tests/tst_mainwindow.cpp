@@ -318,8 +318,10 @@ void TestMainWindow::ruleIsWrittenAfresh()
     window.GetAlgorithm(&window, multiplier);
     window.GetAlgorithm(&window, multiplier);
     QCOMPARE(rule->lines().size(), lines);
-    if (lines)
-        QCOMPARE(rule->lines().first(), QString::fromLatin1(guide::ruleLines(multiplier).front().data()));
+    if (lines) {
+        const std::string_view heading = guide::ruleLines(multiplier).front();
+        QCOMPARE(rule->lines().first(), QString::fromLatin1(heading.data(), qsizetype(heading.size())));
+    }
     QCOMPARE(guide->lines(), QStringList());
 }
 

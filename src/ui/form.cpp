@@ -130,13 +130,19 @@ void Form::ownCheckMark(QAction *item)
     });
 }
 
-void Form::dispatch(QObject *component, Event event, QObject *sender)
+const Form::Handler *Form::handlerFor(QObject *component, Event event) const
 {
     const auto handlers = m_handlers.constFind(component);
     if (handlers == m_handlers.cend())
-        return;
+        return nullptr;
     const auto handler = handlers->constFind(int(event));
-    if (handler == handlers->cend())
+    return handler == handlers->cend() ? nullptr : &*handler;
+}
+
+void Form::dispatch(QObject *component, Event event, QObject *sender)
+{
+    const Handler *handler = handlerFor(component, event);
+    if (!handler)
         return;
     // Qt's event loop must never see an exception; an error ends the handler
     // and is shown to the pupil, and the window goes on.
@@ -151,11 +157,8 @@ void Form::dispatch(QObject *component, Event event, QObject *sender)
 
 void Form::runEnterHandler(QWidget *control)
 {
-    const auto handlers = m_handlers.constFind(control);
-    if (handlers == m_handlers.cend())
-        return;
-    const auto handler = handlers->constFind(int(Event::Enter));
-    if (handler != handlers->cend())
+    // Runs inside the handler that asked for it, so an error ends that handler too.
+    if (const Handler *handler = handlerFor(control, Event::Enter))
         (*handler)(nullptr);
 }
 

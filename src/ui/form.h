@@ -49,7 +49,6 @@ public:
     // Moves the focus unless the control cannot take it (hidden, disabled,
     // or on a page that is not shown); such a request is ignored.
     void moveFocus(QWidget *control);
-    bool canTakeFocus(const QWidget *control) const;
     // True while the program's own focus move is being carried out: a leave
     // handler can tell the pupil leaving a cell from the program moving on.
     bool focusMovedByProgram() const { return m_programFocusMoves > 0; }
@@ -91,7 +90,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const Handler *handlerFor(QObject *component, Event event) const;
     void dispatch(QObject *component, Event event, QObject *sender);
+    bool canTakeFocus(const QWidget *control) const;
     QWidget *pageOf(const QWidget *control) const;
 
     QHash<QString, QObject *> m_components;

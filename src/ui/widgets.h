@@ -20,7 +20,6 @@ public:
 
     Shape(Kind kind, QWidget *parent = nullptr);
 
-    Kind kind() const { return m_kind; }
     QColor fillColor() const { return m_fill; }
     void setFillColor(const QColor &color);
 
