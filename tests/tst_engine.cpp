@@ -50,6 +50,7 @@ private Q_SLOTS:
     void convertsIntegers();
     void rejectsNonIntegers_data();
     void rejectsNonIntegers();
+    void shortensLongTextsInMessages_data();
     void shortensLongTextsInMessages();
     void positionComesFromName_data();
     void positionComesFromName();
@@ -119,18 +120,28 @@ void TestEngine::rejectsNonIntegers()
     }
 }
 
+void TestEngine::shortensLongTextsInMessages_data()
+{
+    QTest::addColumn<QChar>("character");
+    QTest::newRow("digits") << QChar(u'7');
+    QTest::newRow("two bytes each") << QChar(u'\u0663');
+    QTest::newRow("three bytes each") << QChar(u'\uFF13');
+}
+
 void TestEngine::shortensLongTextsInMessages()
 {
-    const std::string pasted(100000, '7');
+    QFETCH(QChar, character);
+    const QString pasted(100000, character);
     try {
-        engine::strToInt(pasted);
-        QFAIL("no error for a number far beyond 32 bits");
+        engine::strToInt(pasted.toStdString());
+        QFAIL("no error for a text far beyond 32 bits");
     } catch (const engine::ConvertError &error) {
         const QString message = QString::fromUtf8(error.what());
         QVERIFY2(message.size() < 80, qPrintable(message));
-        QVERIFY(message.startsWith(QStringLiteral("\"7777")));
+        QVERIFY2(!message.contains(QChar::ReplacementCharacter), qPrintable(message));
+        QVERIFY(message.startsWith(QLatin1Char('"') + QString(4, character)));
         QVERIFY(message.contains(QChar(0x2026)));
-        QVERIFY(message.endsWith(QStringLiteral("7\" is an invalid integer")));
+        QVERIFY(message.endsWith(character + QStringLiteral("\" is an invalid integer")));
     }
 }
 

@@ -252,11 +252,15 @@ void TestEntry::tooLargeProductIsRefused()
     QCOMPARE(m_pupil->window->product(), 99999999);
 
     // Going on to the product with the refused multiplier shows one box and
-    // no product cell beyond the sheet.
+    // no product cell beyond the sheet, and the multiplier is not taken.
+    m_pupil->play(QStringLiteral("End Backspace Backspace Backspace Backspace Backspace"));
+    QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QStringLiteral("100011"));
     m_pupil->errors.clear();
     m_pupil->play(QStringLiteral("Tab"));
     QCOMPARE(m_pupil->errors.size(), 1);
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
+    QCOMPARE(m_pupil->window->multiplier(), 10001);
+    QCOMPARE(m_pupil->window->product(), 99999999);
 }
 
 void TestEntry::longPasteIsHandledQuickly_data()

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void productCellBeforeTheExerciseIsSetUp();
     void guideMeSwitchesTheGuide();
     void everyExerciseIsPraised();
+    void cellEmptiedBetweenDigitsStaysInSight();
     void praiseIsARealBoxWithOneButton();
 
 private:
@@ -411,8 +412,27 @@ void TestExercise::everyExerciseIsPraised()
     m_pupil->type(QStringLiteral("9"));
     m_pupil->setExercise(QStringLiteral("12"), QStringLiteral("2"));
     m_pupil->type(QStringLiteral("42"));
-    QCOMPARE(m_pupil->messages, (QStringList{QStringLiteral("Very Good!"), QStringLiteral("Very Good!")}));
-    QCOMPARE(m_pupil->window->solvedCount(), 2);
+    // A product written into the sixth cell leaves nothing behind there.
+    m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("57"));
+    m_pupil->type(QStringLiteral("456621"));
+    m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("5"));
+    m_pupil->type(QStringLiteral("01111"));
+    QCOMPARE(m_pupil->messages, QStringList(4, QStringLiteral("Very Good!")));
+    QCOMPARE(m_pupil->window->solvedCount(), 4);
+}
+
+void TestExercise::cellEmptiedBetweenDigitsStaysInSight()
+{
+    // A multiplier the product row refuses leaves the pupil free to go back
+    // to the multiplicand, where a digit is then emptied.
+    m_pupil->play(QStringLiteral("@Emd4 6003 8+ @Ep1 4 @Emd2 4"));
+    QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("6|0||3"));
+    m_pupil->play(QStringLiteral("@Ep1"));
+    QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), QString());
+
+    // The pupil fills the cell again and finishes the exercise.
+    m_pupil->play(QStringLiteral("@Emd2 0 @Emr1 End Backspace Tab 42084"));
+    QCOMPARE(m_pupil->messages, QStringList{QStringLiteral("Very Good!")});
 }
 
 void TestExercise::praiseIsARealBoxWithOneButton()
@@ -431,9 +451,12 @@ void TestExercise::praiseIsARealBoxWithOneButton()
     m_pupil->type(QStringLiteral("9"));
     QCOMPARE(shown, QStringLiteral("Very Good!"));
     QCOMPARE(buttons, 1);
+    // The box took the activation away; the last cell is left all the same.
+    QCOMPARE(background(m_pupil->edit(QStringLiteral("Ep1"))), ui::Form::windowColor());
     m_pupil->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_pupil->window.get()));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emd4"));
+    QCOMPARE(background(m_pupil->edit(QStringLiteral("Ep1"))), ui::Form::windowColor());
 }
 
 QTEST_MAIN(TestExercise)

@@ -292,8 +292,11 @@ void TfMain::Emr1Exit(QObject *)
 
 void TfMain::ClearProduct()
 {
-    for (int p = 1; p <= engine::TensLabels; ++p) {
+    // Every product cell, not only those under the multiplicand: a digit
+    // left in a cell beyond them would be read into the next typed product.
+    for (int p = 1; p <= engine::ProductCells; ++p)
         setText(findCell(Product, p), QString());
+    for (int p = 1; p <= engine::TensLabels; ++p) {
         QWidget *tens = findCell(CarriedTens, p);
         setText(tens, QStringLiteral("0"));
         setShown(tens, false);
@@ -317,18 +320,25 @@ void TfMain::EpEnter(QObject *Sender)
     }
 
     if (cell == Ep1) {
-        for (int p = 1; p <= engine::MultiplicandCells; ++p) {
+        // Empty cells left of the leftmost digit are not in use. A cell
+        // emptied between digits stays in sight: hidden, it could never be
+        // filled again, and every later exercise would stop at its column.
+        for (int p = engine::MultiplicandCells; p >= 1; --p) {
             QWidget *digit = findCell(Multiplicand, p);
-            if (text(digit).isEmpty())
-                setShown(digit, false);
+            if (!text(digit).isEmpty())
+                break;
+            setShown(digit, false);
         }
+        std::int32_t multiplier = FMultiplier;
         if (isChecked(OneDigit)) {
             FMultiplicand = multiplicandValue();
-            FMultiplier = engine::strToInt(str(text(Emr1)));
+            multiplier = engine::strToInt(str(text(Emr1)));
         }
-        const auto product = engine::sheetProduct(FMultiplicand, FMultiplier);
+        const auto product = engine::sheetProduct(FMultiplicand, multiplier);
         if (!product)
             throw engine::ProductTooLarge();
+        // A refused multiplier is not kept, as when it is typed.
+        FMultiplier = multiplier;
         FProduct = std::abs(*product);
         setText(LblShowAnswer, qs(engine::intToStr(FProduct)));
         setShown(LblShowAnswer, isChecked(MnuShowAnswer));

@@ -10,13 +10,23 @@ namespace {
 // Long enough for any number a pupil types, short enough for one line of a dialog.
 constexpr std::size_t QuotedTextLimit = 40;
 
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 std::string quotedForMessage(std::string_view text)
 {
     if (text.size() <= QuotedTextLimit)
         return std::string(text);
-    constexpr std::size_t head = QuotedTextLimit - 10;
-    constexpr std::size_t tail = 6;
-    return std::string(text.substr(0, head)) + "\u2026" + std::string(text.substr(text.size() - tail));
+    // The cuts fall between characters, never inside one written in several bytes.
+    std::size_t head = QuotedTextLimit - 10;
+    while (head > 0 && isContinuationByte(text[head]))
+        --head;
+    std::size_t tail = text.size() - 6;
+    while (tail < text.size() && isContinuationByte(text[tail]))
+        ++tail;
+    return std::string(text.substr(0, head)) + "\u2026" + std::string(text.substr(tail));
 }
 
 } // namespace

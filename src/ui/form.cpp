@@ -16,6 +16,7 @@
 #include <QSplitter>
 
 #include <exception>
+#include <utility>
 
 namespace ui {
 
@@ -216,6 +217,19 @@ void Form::moveFocus(QWidget *control)
         return;
     const ProgramFocusMove move(m_programFocusMoves);
     control->setFocus(Qt::OtherFocusReason);
+    if (isActiveWindow() || control == m_entered)
+        return;
+    // In a window that is not active (a box was just closed and the desktop
+    // has not handed the activation back yet) Qt only notes the focus for
+    // later and sends no focus events. The handlers still run now, leave
+    // then enter, as they would in an active window.
+    if (QWidget *left = std::exchange(m_entered, nullptr))
+        dispatch(left, Event::Exit, left);
+    // The leave handler may have sent the focus elsewhere already.
+    if (focusWidget() == control && !m_entered) {
+        m_entered = control;
+        dispatch(control, Event::Enter, control);
+    }
 }
 
 QString Form::text(const QObject *component)
@@ -244,7 +258,9 @@ void Form::setText(QObject *component, const QString &text)
 
 void Form::setShown(QWidget *control, bool shown)
 {
-    if (!control)
+    // Handlers set what they need at every step; a control already so costs
+    // nothing, and above all no splitter layout.
+    if (!control || isShown(control) == shown)
         return;
     control->setVisible(shown);
     // A splitter lays out its panes later by itself; the pupil and the next
@@ -281,6 +297,8 @@ void Form::setHeight(QWidget *control, int height)
         return;
     }
     QList<int> sizes = splitter->sizes();
+    if (sizes[index] == height)
+        return;
     int total = 0;
     for (int size : sizes)
         total += size;

@@ -1,0 +1,707 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A random pupil: long seeded runs of everything a pupil can do to the
+// window, with stretches of a good pupil who types the right digits, and
+// after every step a check of what the tutor promises whatever was typed.
+// A failing run is replayed on fresh windows to find a short sequence that
+// still fails, and that sequence is printed with the seed.
+//
+// RANDOM_PUPIL_SEED, RANDOM_PUPIL_EVENTS and RANDOM_PUPIL_SECONDS (0 for no
+// time limit) change the run; scripts/fuzz sets them for long runs.
+
+#include "convert.h"
+#include "rules.h"
+#include "unit1.h"
+#include "widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+const QColor Yellow(255, 255, 0);
+const QString VeryGood = QStringLiteral("Very Good!");
+
+// Everything a pupil can click: the cells and the text panels.
+const QStringList ClickTargets = {
+    QStringLiteral("Emd4"), QStringLiteral("Emd3"), QStringLiteral("Emd2"), QStringLiteral("Emd1"),
+    QStringLiteral("Emr1"), QStringLiteral("Ep1"),  QStringLiteral("Ep2"),  QStringLiteral("Ep3"),
+    QStringLiteral("Ep4"),  QStringLiteral("Ep5"),  QStringLiteral("Ep6"),  QStringLiteral("Ep7"),
+    QStringLiteral("Ep8"),  QStringLiteral("Ep9"),  QStringLiteral("MemoGuideMe"),
+    QStringLiteral("MemoAlgorithm"), QStringLiteral("MemoStory"), QStringLiteral("MemoHelp"),
+};
+
+// The menu items a pupil can see; the hidden switches are out of reach.
+const QStringList MenuItems = {
+    QStringLiteral("MenuItem1"), QStringLiteral("MenuItem2"), QStringLiteral("MenuItem6"),
+    QStringLiteral("MenuItem4"), QStringLiteral("MnuShowAnswer"), QStringLiteral("GuideMe"),
+};
+
+const QString LongDigits = QString(100000, QLatin1Char('7'));
+const QStringList OddPastes = {
+    QStringLiteral("\u0663"),     // ARABIC-INDIC DIGIT THREE
+    QStringLiteral("\uFF13"),     // FULLWIDTH DIGIT THREE
+    QStringLiteral("\u0663\u0664"),
+    QStringLiteral("-5"),
+    QStringLiteral("+5"),
+    QStringLiteral(" 5"),
+    QStringLiteral("5 "),
+    QStringLiteral("-0"),
+    QStringLiteral("12"),
+    QStringLiteral("34"),
+    QStringLiteral("99999"),
+    QStringLiteral("2147483648"),
+    QStringLiteral("5\n"),
+    QStringLiteral("\t5"),
+    QStringLiteral("\u00017"),
+    QStringLiteral("x"),
+    QStringLiteral("\u00e9"),
+    LongDigits,
+};
+
+struct NamedKey
+{
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const NamedKey Keys[] = {
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+    {"Delete", Qt::Key_Delete, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"BackTab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Up", Qt::Key_Up, Qt::NoModifier},
+    {"Return", Qt::Key_Return, Qt::NoModifier},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier},
+    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+    {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+};
+
+int keyIndex(const char *name)
+{
+    for (int k = 0; k < int(std::size(Keys)); ++k) {
+        if (qstrcmp(Keys[k].name, name) == 0)
+            return k;
+    }
+    qFatal("no key named %s", name);
+}
+
+// One thing the pupil does, or a note for the checks.
+struct Step
+{
+    enum class Kind {
+        Type,         // text: one character typed
+        Key,          // key: an index into Keys
+        Paste,        // text: pasted with Ctrl+V
+        Click,        // text: the name of what is clicked
+        Menu,         // text: the name of the menu item chosen
+        RealBoxes,    // flag: boxes shown for real and answered, or recorded
+        GoodPupil,    // key: seed; a good pupil finishes an exercise from here
+        Sabotage,     // breaks the sheet behind the window's back (self-test only)
+    };
+    Step(Kind kind, QString text = {}, int key = 0, bool flag = false)
+        : kind(kind)
+        , text(std::move(text))
+        , key(key)
+        , flag(flag)
+    {
+    }
+
+    Kind kind;
+    QString text;
+    int key;
+    bool flag;
+
+    QString describe() const
+    {
+        switch (kind) {
+        case Kind::Type:
+            return QStringLiteral("type '%1'").arg(text);
+        case Kind::Key:
+            return QStringLiteral("key %1").arg(QLatin1String(Keys[key].name));
+        case Kind::Paste:
+            return text.size() > 20 ? QStringLiteral("paste %1 x '%2'").arg(text.size()).arg(text.at(0))
+                                    : QStringLiteral("paste \"%1\" (%2)").arg(printable(text), codes(text));
+        case Kind::Click:
+            return QStringLiteral("click %1").arg(text);
+        case Kind::Menu:
+            return QStringLiteral("menu %1").arg(text);
+        case Kind::RealBoxes:
+            return flag ? QStringLiteral("boxes shown") : QStringLiteral("boxes recorded");
+        case Kind::GoodPupil:
+            return QStringLiteral("good pupil %1 finishes an exercise").arg(key);
+        case Kind::Sabotage:
+            return QStringLiteral("sabotage");
+        }
+        return {};
+    }
+
+    static QString printable(const QString &text)
+    {
+        QString shown;
+        for (const QChar c : text)
+            shown += c.isPrint() ? c : QChar(u'?');
+        return shown;
+    }
+
+    static QString codes(const QString &text)
+    {
+        QStringList list;
+        for (const QChar c : text)
+            list << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        return list.join(QLatin1Char(' '));
+    }
+};
+
+using Steps = std::vector<Step>;
+
+// One window and the checks of what it promises after each step. The first
+// broken promise is kept as the fault, "what: details".
+class Session
+{
+public:
+    Session()
+        : m_window(std::make_unique<TfMain>())
+    {
+        setRealBoxes(false);
+        m_closer.setInterval(0);
+        QObject::connect(&m_closer, &QTimer::timeout, &m_closer, [this] { answerBox(); });
+        m_window->show();
+        if (!QTest::qWaitForWindowActive(m_window.get()))
+            fail(QStringLiteral("window: it never became active"));
+        m_firstAnswer = text(QStringLiteral("LblShowAnswer"));
+        m_firstRule = memoLines(QStringLiteral("MemoAlgorithm"));
+    }
+
+    TfMain &window() { return *m_window; }
+    const QString &fault() const { return m_fault; }
+    int praises() const { return m_praises; }
+
+    void perform(const Step &step)
+    {
+        if (step.kind == Step::Kind::GoodPupil) {
+            m_trace << step.describe();
+            finishAnExercise(step.key);
+        } else {
+            performOne(step, QString());
+        }
+    }
+
+    // The events played so far, a good pupil's counted one by one.
+    int events() const { return m_events; }
+
+    // What was played, the good pupils' own steps indented under them.
+    const QStringList &trace() const { return m_trace; }
+
+    QWidget *focus() const { return QApplication::focusWidget(); }
+    QString focusName() const { return focus() ? focus()->objectName() : QString(); }
+    QString text(const QString &name) const { return ui::Form::text(m_window->findComponent(name)); }
+    QWidget *widget(const QString &name) const { return m_window->find<QWidget>(name); }
+    bool visible(const QString &name) const
+    {
+        const QWidget *w = widget(name);
+        return w && w->isVisible();
+    }
+    QStringList memoLines(const QString &name) const { return m_window->find<ui::Memo>(name)->lines(); }
+    QString page() const { return m_window->pageContainer()->currentPage()->objectName(); }
+
+private:
+    void performOne(const Step &step, const QString &indent)
+    {
+        ++m_events;
+        m_boxesInStep = 0;
+        m_praisesInStep = 0;
+        const int solvedBefore = m_window->solvedCount();
+        act(step);
+        // Once a box is answered, the desktop gives the window back its activation.
+        if (!m_window->isActiveWindow() && !QApplication::activeModalWidget()) {
+            m_window->activateWindow();
+            if (!QTest::qWaitForWindowActive(m_window.get()))
+                fail(QStringLiteral("window: not active again after a box"));
+        }
+        checkAfter(solvedBefore);
+        m_trace << QStringLiteral("%1").arg(indent + step.describe(), -36) + sheet();
+    }
+
+    // The sheet in one line: the focus, then the cells with '.' for an
+    // empty one, '*' after a yellow one and nothing for a hidden one, and
+    // the product: "[Ep2] 4 0 9 . x 5 = . .* 5 (2045)".
+    QString sheet() const
+    {
+        QString line = QStringLiteral("[%1] ").arg(focusName(), -6);
+        const auto cells = [&](const QString &prefix, int from, int to) {
+            for (int p = from; p >= to; --p) {
+                const QString name = prefix + QString::number(p);
+                if (!visible(name))
+                    continue;
+                line += text(name).isEmpty() ? QStringLiteral(".") : text(name).left(8);
+                const auto *edit = m_window->find<QLineEdit>(name);
+                line += QLatin1String(ui::Form::editColor(edit) == Yellow ? "* " : " ");
+            }
+        };
+        cells(QStringLiteral("Emd"), engine::MultiplicandCells, 1);
+        line += QStringLiteral("x ");
+        cells(QStringLiteral("Emr"), 1, 1);
+        line += QStringLiteral("= ");
+        cells(QStringLiteral("Ep"), engine::ProductCells, 1);
+        return line + QStringLiteral("(%1)").arg(m_window->product());
+    }
+
+    // A pupil who does everything right from wherever the sheet stands:
+    // fills the multiplicand cells in use and the multiplier, goes on to the
+    // product and types its right digits, until praised.
+    void finishAnExercise(int seed)
+    {
+        constexpr int Budget = 60;
+        std::mt19937 random(seed);
+        const int praisedBefore = m_praises;
+        for (int n = 0; n < Budget && m_praises == praisedBefore && m_fault.isEmpty(); ++n) {
+            for (const Step &step : goodSteps(random))
+                performOne(step, QStringLiteral("    "));
+        }
+        if (m_praises == praisedBefore)
+            fail(QStringLiteral("good pupil: typed the right digits for %1 steps and was not praised").arg(Budget));
+    }
+
+    Steps goodSteps(std::mt19937 &random) const
+    {
+        const auto anyDigit = [&] { return QString(QChar(u'0' + int(random() % 10))); };
+        const Step selectAll(Step::Kind::Key, {}, keyIndex("Ctrl+A"));
+        if (page() != QLatin1String("WorkPage"))
+            return {{Step::Kind::Menu, QStringLiteral("MenuItem2")}};
+
+        QString emptyCell;
+        for (int p = engine::MultiplicandCells; p >= 1 && emptyCell.isEmpty(); --p) {
+            const QString cell = QStringLiteral("Emd%1").arg(p);
+            if (visible(cell) && text(cell).isEmpty())
+                emptyCell = cell;
+        }
+        const QString multiplier = text(QStringLiteral("Emr1"));
+        const bool multiplierSet = multiplier.size() == 1 && multiplier[0] >= u'0' && multiplier[0] <= u'9';
+
+        // In a product cell the right digit is typed, unless the exercise
+        // above is not set up and the cell lets the pupil go to mend it.
+        const QString focused = focusName();
+        if (focused.startsWith(QLatin1String("Ep"))
+            && ((emptyCell.isEmpty() && multiplierSet) || text(focused).isEmpty())) {
+            const int p = engine::positionOfName(focused.toStdString());
+            const std::string digit = engine::productDigitAt(m_window->product(), p);
+            return {selectAll, {Step::Kind::Type, digit.empty() ? QStringLiteral("0") : QString::fromStdString(digit)}};
+        }
+        if (!emptyCell.isEmpty())
+            return {{Step::Kind::Click, emptyCell}, {Step::Kind::Type, anyDigit()}};
+        if (!multiplierSet)
+            return {{Step::Kind::Click, QStringLiteral("Emr1")}, selectAll, {Step::Kind::Type, anyDigit()}};
+        if (focused == QLatin1String("Emr1"))
+            return {{Step::Kind::Key, {}, keyIndex("Tab")}};
+        return {{Step::Kind::Click, QStringLiteral("Emr1")}};
+    }
+
+    void act(const Step &step)
+    {
+        switch (step.kind) {
+        case Step::Kind::Type:
+            if (focus())
+                QTest::keyClicks(focus(), step.text);
+            break;
+        case Step::Kind::Key:
+            if (focus())
+                QTest::keyClick(focus(), Keys[step.key].key, Keys[step.key].modifiers);
+            break;
+        case Step::Kind::Paste:
+            QApplication::clipboard()->setText(step.text);
+            if (focus())
+                QTest::keyClick(focus(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Step::Kind::Click:
+            if (visible(step.text))
+                QTest::mouseClick(widget(step.text), Qt::LeftButton);
+            break;
+        case Step::Kind::Menu:
+            m_window->find<QAction>(step.text)->trigger();
+            break;
+        case Step::Kind::RealBoxes:
+            setRealBoxes(step.flag);
+            break;
+        case Step::Kind::GoodPupil:
+            break;
+        case Step::Kind::Sabotage:
+            ui::Form::setText(widget(QStringLiteral("Emd4")), QStringLiteral("12"));
+            break;
+        }
+    }
+
+    void setRealBoxes(bool real)
+    {
+        if (real) {
+            m_window->setDialogHook({});
+            m_closer.start();
+        } else {
+            m_closer.stop();
+            m_window->setDialogHook([this](ui::Form::Dialog kind, const QString &text) {
+                record(kind == ui::Form::Dialog::Message, text);
+            });
+        }
+    }
+
+    // Answers a real box the way a pupil does, with the Enter key.
+    void answerBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        record(box->icon() == QMessageBox::Information, box->text());
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    void record(bool message, const QString &text)
+    {
+        ++m_boxesInStep;
+        if (!message) {
+            static const QRegularExpression invalid(QStringLiteral("^\".*\" is an invalid integer$"),
+                                                    QRegularExpression::DotMatchesEverythingOption);
+            if (!invalid.match(text).hasMatch()
+                && text != QString::fromUtf8(engine::ProductTooLarge().what()))
+                fail(QStringLiteral("error box: unexpected message \"%1\"").arg(text));
+            if (text.size() > 200)
+                fail(QStringLiteral("error box: a message of %1 characters").arg(text.size()));
+            if (!text.isValidUtf16() || text.contains(QChar::ReplacementCharacter))
+                fail(QStringLiteral("error box: a broken character in \"%1\"").arg(text));
+            return;
+        }
+        if (text != VeryGood) {
+            fail(QStringLiteral("message box: unexpected message \"%1\"").arg(text));
+            return;
+        }
+        ++m_praisesInStep;
+        ++m_praises;
+        const auto typed = engine::tryStrToInt(m_window->typedProductText());
+        if (typed != m_window->product())
+            fail(QStringLiteral("praise: for %1 while the product is %2")
+                     .arg(QString::fromStdString(m_window->typedProductText()))
+                     .arg(m_window->product()));
+    }
+
+    void checkAfter(int solvedBefore)
+    {
+        if (QApplication::activeModalWidget())
+            fail(QStringLiteral("box: still open after the step"));
+        if (m_boxesInStep > 1)
+            fail(QStringLiteral("boxes: %1 boxes for one step").arg(m_boxesInStep));
+        const int solved = m_window->solvedCount() - solvedBefore;
+        if (solved != m_praisesInStep || solved > 1)
+            fail(QStringLiteral("solved count: grew by %1 with %2 praises").arg(solved).arg(m_praisesInStep));
+        checkCells();
+        checkPanels();
+        if (solved > 0)
+            checkClearedSheet();
+    }
+
+    void checkCells()
+    {
+        for (int p = 1; p <= engine::MultiplicandCells; ++p) {
+            const QString name = QStringLiteral("Emd%1").arg(p);
+            const QString t = text(name);
+            if (t.size() > 1 || (t.size() == 1 && !(t[0] >= u'0' && t[0] <= u'9')))
+                fail(QStringLiteral("multiplicand cell: %1 holds \"%2\"").arg(name, t));
+        }
+        for (int p = 1; p <= engine::TensLabels; ++p) {
+            const QString name = QStringLiteral("lblTensEp%1").arg(p);
+            const QString t = text(name);
+            if (t.size() > 1 || (t.size() == 1 && !(t[0] >= u'0' && t[0] <= u'9')))
+                fail(QStringLiteral("tens label: %1 shows \"%2\"").arg(name, t));
+        }
+        int yellow = 0;
+        for (int p = 1; p <= engine::ProductCells; ++p) {
+            if (ui::Form::editColor(m_window->find<QLineEdit>(QStringLiteral("Ep%1").arg(p))) == Yellow)
+                ++yellow;
+        }
+        if (yellow > 1)
+            fail(QStringLiteral("product cells: %1 are yellow").arg(yellow));
+    }
+
+    void checkPanels()
+    {
+        const QString answer = text(QStringLiteral("LblShowAnswer"));
+        if (!answer.isEmpty() && answer != m_firstAnswer && answer != QString::number(m_window->product()))
+            fail(QStringLiteral("answer label: shows %1 for a product of %2").arg(answer).arg(m_window->product()));
+
+        const QStringList rule = memoLines(QStringLiteral("MemoAlgorithm"));
+        QStringList expected;
+        for (const std::string_view line : guide::ruleLines(m_window->multiplier()))
+            expected << QString::fromLatin1(line.data(), qsizetype(line.size()));
+        if (!rule.isEmpty() && rule != m_firstRule && rule != expected)
+            fail(QStringLiteral("rule panel: not the rule of %1").arg(m_window->multiplier()));
+
+        if (memoLines(QStringLiteral("MemoGuideMe")).size() > 1)
+            fail(QStringLiteral("step guide: more than one sentence"));
+    }
+
+    void checkClearedSheet()
+    {
+        QStringList left;
+        for (const QString &name : ClickTargets.mid(0, 5 + engine::ProductCells)) {
+            if (!text(name).isEmpty())
+                left << name;
+        }
+        if (!left.isEmpty())
+            fail(QStringLiteral("clearing: %1 still hold text").arg(left.join(QLatin1Char(' '))));
+        if (focusName() != QLatin1String("Emd4"))
+            fail(QStringLiteral("clearing: the focus is in \"%1\", not Emd4").arg(focusName()));
+        if (!text(QStringLiteral("LblShowAnswer")).isEmpty())
+            fail(QStringLiteral("clearing: the answer label still shows a number"));
+    }
+
+    void fail(const QString &fault)
+    {
+        if (m_fault.isEmpty())
+            m_fault = fault;
+    }
+
+    std::unique_ptr<TfMain> m_window;
+    QTimer m_closer;
+    QString m_fault;
+    // What the answer label and the rule panel show before any exercise
+    QString m_firstAnswer;
+    QStringList m_firstRule;
+    int m_boxesInStep = 0;
+    int m_praisesInStep = 0;
+    int m_praises = 0;
+    QStringList m_trace;
+    int m_events = 0;
+};
+
+// The kind of a fault, so that shrinking keeps to the fault that was found.
+QString faultKind(const QString &fault)
+{
+    return fault.section(QLatin1Char(':'), 0, 0);
+}
+
+// Plays the steps on a fresh window until the first fault; that fault, if
+// any, and what was played.
+QString replay(const Steps &steps, QStringList *trace = nullptr)
+{
+    Session session;
+    for (const Step &step : steps) {
+        session.perform(step);
+        if (!session.fault().isEmpty())
+            break;
+    }
+    if (trace)
+        *trace = session.trace();
+    return session.fault();
+}
+
+// Removes ever smaller runs of steps while the same kind of fault remains,
+// until nothing more can go or the time is up.
+Steps shrink(Steps steps, const QString &kind, std::chrono::seconds budget)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::size_t parts = 2;
+    while (steps.size() >= 2 && clock.elapsed() < std::chrono::milliseconds(budget).count()) {
+        const std::size_t chunk = (steps.size() + parts - 1) / parts;
+        bool removed = false;
+        for (std::size_t start = 0; start < steps.size(); start += chunk) {
+            Steps candidate(steps.begin(), steps.begin() + std::ptrdiff_t(start));
+            candidate.insert(candidate.end(), steps.begin() + std::ptrdiff_t(std::min(start + chunk, steps.size())),
+                             steps.end());
+            if (faultKind(replay(candidate)) == kind) {
+                steps = std::move(candidate);
+                parts = std::max<std::size_t>(parts - 1, 2);
+                removed = true;
+                break;
+            }
+        }
+        if (!removed) {
+            if (parts >= steps.size())
+                break;
+            parts = std::min(steps.size(), parts * 2);
+        }
+    }
+    return steps;
+}
+
+// Makes up the steps, playing each at once so that it can look at the window.
+class RandomPupil
+{
+public:
+    RandomPupil(Session &session, std::uint64_t seed)
+        : m_session(session)
+        , m_random(seed)
+    {
+    }
+
+    const Steps &steps() const { return m_steps; }
+
+    // Plays until the count or the time is reached or a fault is found.
+    void run(int count, std::chrono::seconds limit)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const auto timeUp = [&] {
+            return limit.count() > 0 && clock.elapsed() >= std::chrono::milliseconds(limit).count();
+        };
+        while (m_session.events() < count && !timeUp() && m_session.fault().isEmpty()) {
+            if (chance(60))
+                play({Step::Kind::GoodPupil, {}, pick(1 << 30)});
+            else
+                m_steps.size() % 2 ? junk() : junkOnTheSheet();
+        }
+    }
+
+private:
+    bool chance(int oneIn) { return pick(oneIn) == 0; }
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+    template<class List>
+    auto any(const List &list) { return list[pick(int(std::size(list)))]; }
+
+    void play(Step step)
+    {
+        m_steps.push_back(std::move(step));
+        m_session.perform(m_steps.back());
+    }
+
+    void type(QChar c) { play({Step::Kind::Type, QString(c)}); }
+
+    // Digits above all, with everything else a keyboard and a clipboard give.
+    void junk()
+    {
+        const int roll = pick(100);
+        if (roll < 40)
+            type(QChar(u'0' + pick(10)));
+        else if (roll < 50)
+            type(any(QStringLiteral(" +-.xaZ")));
+        else if (roll < 70)
+            play({Step::Kind::Key, {}, pick(int(std::size(Keys)))});
+        else if (roll < 76)
+            play({Step::Kind::Paste, chance(20) ? LongDigits : OddPastes.at(pick(int(OddPastes.size()) - 1))});
+        else if (roll < 92)
+            play({Step::Kind::Click, any(ClickTargets)});
+        else if (roll < 99)
+            play({Step::Kind::Menu, any(MenuItems)});
+        else
+            play({Step::Kind::RealBoxes, {}, 0, chance(3)});
+    }
+
+    // Half the junk is aimed at the work page, where it matters.
+    void junkOnTheSheet()
+    {
+        if (m_session.page() != QLatin1String("WorkPage") && chance(3))
+            play({Step::Kind::Menu, QStringLiteral("MenuItem2")});
+        else
+            junk();
+    }
+
+    Session &m_session;
+    std::mt19937_64 m_random;
+    Steps m_steps;
+};
+
+std::uint64_t settingOr(const char *name, std::uint64_t fallback)
+{
+    bool ok = false;
+    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+class TestRandomPupil : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checksCatchABrokenSheet();
+    void shrinkingKeepsTheFaultyStep();
+    void randomPupil();
+};
+
+// The checks are only worth the run if they see a broken promise.
+void TestRandomPupil::checksCatchABrokenSheet()
+{
+    Session session;
+    session.perform({Step::Kind::Menu, QStringLiteral("MenuItem2")});
+    QCOMPARE(session.fault(), QString());
+    session.perform({Step::Kind::Sabotage});
+    QCOMPARE(faultKind(session.fault()), QStringLiteral("multiplicand cell"));
+
+    // A good pupil finishes an exercise from a fresh window.
+    Session good;
+    good.perform({Step::Kind::GoodPupil, {}, 1});
+    QCOMPARE(good.fault(), QString());
+    QCOMPARE(good.praises(), 1);
+}
+
+void TestRandomPupil::shrinkingKeepsTheFaultyStep()
+{
+    Steps steps;
+    for (const char *digit : {"2", "2", "7"})
+        steps.push_back({Step::Kind::Type, QString::fromLatin1(digit)});
+    steps.insert(steps.begin(), {Step::Kind::Click, QStringLiteral("Emd4")});
+    steps.insert(steps.begin(), {Step::Kind::Menu, QStringLiteral("MenuItem2")});
+    steps.push_back({Step::Kind::Sabotage});
+    steps.push_back({Step::Kind::Key, {}, 2});
+    const QString fault = replay(steps);
+    QCOMPARE(faultKind(fault), QStringLiteral("multiplicand cell"));
+
+    const Steps shortest = shrink(steps, faultKind(fault), std::chrono::seconds(60));
+    QCOMPARE(int(shortest.size()), 1);
+    QCOMPARE(int(shortest.front().kind), int(Step::Kind::Sabotage));
+}
+
+void TestRandomPupil::randomPupil()
+{
+    const std::uint64_t seed = settingOr("RANDOM_PUPIL_SEED", 20261213);
+    const int count = int(settingOr("RANDOM_PUPIL_EVENTS", 4000));
+    const auto limit = std::chrono::seconds(settingOr("RANDOM_PUPIL_SECONDS", 120));
+    qInfo("random pupil: seed %llu, up to %d events", static_cast<unsigned long long>(seed), count);
+
+    Steps steps;
+    QString fault;
+    int events = 0;
+    int praises = 0;
+    {
+        Session session;
+        RandomPupil pupil(session, seed);
+        pupil.run(count, limit);
+        steps = pupil.steps();
+        fault = session.fault();
+        events = session.events();
+        praises = session.praises();
+    }
+    qInfo("random pupil: %d events, %d exercises praised", events, praises);
+    if (!fault.isEmpty()) {
+        const Steps shortest = shrink(steps, faultKind(fault), std::chrono::seconds(120));
+        QStringList played;
+        const QString shortFault = replay(shortest, &played);
+        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3\n"
+                                        "shortest sequence found, failing with \"%4\":\n  %5")
+                             .arg(seed)
+                             .arg(events)
+                             .arg(fault, shortFault, played.join(QStringLiteral("\n  ")))));
+    }
+    // A run that never finishes an exercise has not tried the end of one.
+    QVERIFY2(praises >= 3, qPrintable(QStringLiteral("only %1 exercises praised").arg(praises)));
+}
+
+QTEST_MAIN(TestRandomPupil)
+#include "tst_randompupil.moc"
