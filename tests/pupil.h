@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -58,9 +59,21 @@ public:
 
     void click(const QString &name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
 
+    // Pastes into the focused control with Ctrl+V. False where the platform
+    // has no clipboard to paste from.
+    bool paste(const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        if (QApplication::clipboard()->text() != text)
+            return false;
+        press(Qt::Key_V, Qt::ControlModifier);
+        return true;
+    }
+
     // Plays what a pupil does, written as words: "@Emd1" clicks a cell,
-    // "Tab", "BackTab", "Backspace", "Home" and "End" press keys, anything
-    // else is typed as it stands. "@Emd1 7 Tab" clicks Emd1, types 7, presses TAB.
+    // "Tab", "BackTab", "Backspace", "Home" and "End" press keys, "SelectAll"
+    // presses Ctrl+A, anything else is typed as it stands. "@Emd1 7 Tab"
+    // clicks Emd1, types 7, presses TAB.
     void play(const QString &script)
     {
         for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -76,6 +89,8 @@ public:
                 press(Qt::Key_Home);
             else if (word == QLatin1String("End"))
                 press(Qt::Key_End);
+            else if (word == QLatin1String("SelectAll"))
+                press(Qt::Key_A, Qt::ControlModifier);
             else
                 type(word);
         }

@@ -4,7 +4,6 @@
 #include "pupil.h"
 #include "rules.h"
 
-#include <QClipboard>
 #include <QElapsedTimer>
 
 namespace {
@@ -283,11 +282,8 @@ void TestEntry::longPasteIsHandledQuickly()
     QFETCH(int, errors);
     m_pupil->play(before);
     QCOMPARE(m_pupil->focused(), cell);
-    const QString pasted(100000, filler);
-    QApplication::clipboard()->setText(pasted);
-    if (QApplication::clipboard()->text() != pasted)
+    if (!m_pupil->paste(QString(100000, filler)))
         QSKIP("this platform has no clipboard");
-    m_pupil->press(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_pupil->errors.size(), errors);
     if (errors) {
         const QString &message = m_pupil->errors.first();
