@@ -63,6 +63,7 @@ private Q_SLOTS:
     void productCellBeforeTheExerciseIsSetUp();
     void guideMeSwitchesTheGuide();
     void everyExerciseIsPraised();
+    void shorterProductAfterALongerOneIsPraised();
     void cellEmptiedBetweenDigitsStaysInSight();
     void praiseIsARealBoxWithOneButton();
 
@@ -419,6 +420,19 @@ void TestExercise::everyExerciseIsPraised()
     m_pupil->type(QStringLiteral("01111"));
     QCOMPARE(m_pupil->messages, QStringList(4, QStringLiteral("Very Good!")));
     QCOMPARE(m_pupil->window->solvedCount(), 4);
+}
+
+void TestExercise::shorterProductAfterALongerOneIsPraised()
+{
+    // A wrong digit left from before keeps the five-digit product unpraised...
+    m_pupil->play(QStringLiteral("@Emd4 1003 6 - @Ep1 8 BackTab 12 Tab Tab 3021"));
+    QCOMPARE(m_pupil->window->product(), 12036);
+    QCOMPARE(m_pupil->texts(QStringLiteral("Ep"), 5), QStringLiteral("1|2|0|3|8"));
+    QCOMPARE(m_pupil->messages, QStringList());
+    // ... and with a one-digit multiplier the fifth cell goes out of sight.
+    m_pupil->play(QStringLiteral("@Emr1 SelectAll 8 Tab SelectAll 4 SelectAll 2 SelectAll 0 SelectAll 8"));
+    QCOMPARE(m_pupil->window->product(), 8024);
+    QCOMPARE(m_pupil->messages, QStringList{QStringLiteral("Very Good!")});
 }
 
 void TestExercise::cellEmptiedBetweenDigitsStaysInSight()

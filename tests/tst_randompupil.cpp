@@ -13,6 +13,7 @@
 #include "unit1.h"
 #include "widgets.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -298,13 +299,18 @@ private:
         const bool multiplierSet = multiplier.size() == 1 && multiplier[0] >= u'0' && multiplier[0] <= u'9';
 
         // In a product cell the right digit is typed, unless the exercise
-        // above is not set up and the cell lets the pupil go to mend it.
+        // above is not set up, or a digit left from before is wrong, and the
+        // cell lets the pupil go to mend it.
         const QString focused = focusName();
-        if (focused.startsWith(QLatin1String("Ep"))
-            && ((emptyCell.isEmpty() && multiplierSet) || text(focused).isEmpty())) {
+        if (focused.startsWith(QLatin1String("Ep"))) {
             const int p = engine::positionOfName(focused.toStdString());
-            const std::string digit = engine::productDigitAt(m_window->product(), p);
-            return {selectAll, {Step::Kind::Type, digit.empty() ? QStringLiteral("0") : QString::fromStdString(digit)}};
+            const QString digit = QString::fromStdString(engine::productDigitAt(m_window->product(), p));
+            const bool mayLeave = !text(focused).isEmpty();
+            const QString wrongCell = wrongProductCell();
+            if (!mayLeave || (emptyCell.isEmpty() && multiplierSet && (wrongCell.isEmpty() || text(focused) != digit)))
+                return {selectAll, {Step::Kind::Type, digit.isEmpty() ? QStringLiteral("0") : digit}};
+            if (!wrongCell.isEmpty() && emptyCell.isEmpty() && multiplierSet)
+                return {{Step::Kind::Click, wrongCell}};
         }
         if (!emptyCell.isEmpty())
             return {{Step::Kind::Click, emptyCell}, {Step::Kind::Type, anyDigit()}};
@@ -313,6 +319,18 @@ private:
         if (focused == QLatin1String("Emr1"))
             return {{Step::Kind::Key, {}, keyIndex("Tab")}};
         return {{Step::Kind::Click, QStringLiteral("Emr1")}};
+    }
+
+    // The rightmost shown product cell holding a digit that is not the product's.
+    QString wrongProductCell() const
+    {
+        for (int p = 1; p <= engine::ProductCells; ++p) {
+            const QString cell = QStringLiteral("Ep%1").arg(p);
+            const QString digit = QString::fromStdString(engine::productDigitAt(m_window->product(), p));
+            if (visible(cell) && !text(cell).isEmpty() && text(cell) != digit)
+                return cell;
+        }
+        return {};
     }
 
     void act(const Step &step)
@@ -362,14 +380,23 @@ private:
         }
     }
 
-    // Answers a real box the way a pupil does, with the Enter key.
+    // Answers a real box the ways a pupil does: Enter, Escape or a click on OK.
     void answerBox()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
         record(box->icon() == QMessageBox::Information, box->text());
-        QTest::keyClick(box, Qt::Key_Return);
+        switch (m_boxesAnswered++ % 3) {
+        case 0:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case 1:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        default:
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
     }
 
     void record(bool message, const QString &text)
@@ -487,6 +514,7 @@ private:
     int m_praises = 0;
     QStringList m_trace;
     int m_events = 0;
+    int m_boxesAnswered = 0;
 };
 
 // The kind of a fault, so that shrinking keeps to the fault that was found.
@@ -671,7 +699,7 @@ void TestRandomPupil::shrinkingKeepsTheFaultyStep()
 void TestRandomPupil::randomPupil()
 {
     const std::uint64_t seed = settingOr("RANDOM_PUPIL_SEED", 20261213);
-    const int count = int(settingOr("RANDOM_PUPIL_EVENTS", 4000));
+    const int count = int(settingOr("RANDOM_PUPIL_EVENTS", 20000));
     const auto limit = std::chrono::seconds(settingOr("RANDOM_PUPIL_SECONDS", 120));
     qInfo("random pupil: seed %llu, up to %d events", static_cast<unsigned long long>(seed), count);
 

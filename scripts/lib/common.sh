@@ -31,3 +31,7 @@ ensure_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# For AddressSanitizer and UndefinedBehaviorSanitizer: the first report ends
+# the program with a stack trace, and leaks are reported at its end.
+sanitizer_options=halt_on_error=1:abort_on_error=0:detect_leaks=1:print_stacktrace=1

@@ -344,6 +344,10 @@ void TfMain::EpEnter(QObject *Sender)
         setShown(LblShowAnswer, isChecked(MnuShowAnswer));
         for (int p = 1; p <= productLength(); ++p)
             setShown(findCell(Product, p), true);
+        // Cells past the product hold nothing: a digit left there from a
+        // longer product, out of sight, would be read into the typed product.
+        for (int p = productLength() + 1; p <= engine::ProductCells; ++p)
+            setText(findCell(Product, p), QString());
         MemoAlgorithm->clearLines();
         GetAlgorithm(this, FMultiplier);
     }
