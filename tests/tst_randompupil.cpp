@@ -69,7 +69,6 @@ const QStringList OddPastes = {
     QStringLiteral("\u00017"),
     QStringLiteral("x"),
     QStringLiteral("\u00e9"),
-    LongDigits,
 };
 
 struct NamedKey
@@ -621,7 +620,7 @@ private:
         else if (roll < 70)
             play({Step::Kind::Key, {}, pick(int(std::size(Keys)))});
         else if (roll < 76)
-            play({Step::Kind::Paste, chance(20) ? LongDigits : OddPastes.at(pick(int(OddPastes.size()) - 1))});
+            play({Step::Kind::Paste, chance(20) ? LongDigits : any(OddPastes)});
         else if (roll < 92)
             play({Step::Kind::Click, any(ClickTargets)});
         else if (roll < 99)
