@@ -1,30 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How quickly the window starts and answers the pupil, and how much memory
-// it takes. Run by hand: build-release/bench/bench_tutor (offscreen is fine).
+// What one typed digit costs on the real window: the key events, the tutor's
+// handlers, and the layout and repaint the key causes (each key is followed
+// by handling the events it posted). scripts/bench runs this under Xvfb and
+// puts the medians into its table; by hand:
+//     build-bench/bench/bench_tutor -median 9
+//
+// Qt Test's wall-clock measurer counts whole milliseconds, so a single key
+// cannot be timed on its own; each benchmark repeats a pass of one to three
+// keys of one kind in a QBENCHMARK loop instead, and scripts/bench divides by
+// the keys. Every pass must start from the same sheet: a wrong digit is
+// emptied by the tutor itself, the other passes end with an undo by the
+// program, named at each benchmark, which is therefore measured with the
+// keys. After the loop the sheet is compared with the sheet before it, so a
+// pass that did not return to its start fails the benchmark.
 
 #include "unit1.h"
+#include "widgets.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
-#include <sys/resource.h>
-
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
-long peakResidentKiB()
+// 4567 x 7 = 31969. After the units digit 9 the pupil is in the second
+// product column, whose right digit is 6; 5 is wrong there.
+const QString Multiplicand = QStringLiteral("4567");
+const char Multiplier = '7';
+constexpr char WrongSecondDigit = '5';
+
+// Hands the key to the control with the focus, as the keyboard does, then
+// lets the window lay out and repaint what the key changed.
+void press(char key)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
 }
 
-void type(const char *keys)
+void press(Qt::Key key)
 {
-    for (const char *key = keys; *key; ++key)
-        QTest::keyClick(QApplication::focusWidget(), *key);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+}
+
+void type(const QString &keys)
+{
+    for (const QChar key : keys)
+        press(key.toLatin1());
+}
+
+QString focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
 }
 
 } // namespace
@@ -34,42 +67,206 @@ class BenchTutor : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void startUp();
+    void init();
+    void cleanup();
+
+    void multiplicandDigit();
+    void multiplierDigit();
+    void rightProductDigit();
+    void wrongProductDigit();
     void wholeExercise();
-    void memory();
+
+private:
+    QLineEdit *cell(const QString &name) const { return m_window->find<QLineEdit>(name); }
+    QWidget *component(const QString &name) const { return m_window->find<QWidget>(name); }
+    QStringList sheet() const;
+    void toSecondProductColumn();
+    void measure(const std::function<void()> &pass);
+
+    std::unique_ptr<TfMain> m_window;
 };
 
-void BenchTutor::startUp()
+void BenchTutor::init()
 {
-    QBENCHMARK {
-        TfMain window;
-        window.show();
-        QApplication::processEvents();
-    }
+    m_window = std::make_unique<TfMain>();
+    m_window->setDialogHook([](ui::Form::Dialog, const QString &) {});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // Without a window manager (Xvfb) nobody activates the window, and an
+    // inactive window gets no focus events, so the enter and leave handlers
+    // would not run.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->MenuItem2Click(nullptr);
+    QApplication::processEvents();
 }
 
+void BenchTutor::cleanup()
+{
+    m_window.reset();
+}
+
+// Everything a keystroke can change on the work page, a line each: each
+// cell's and label's text, whether it is shown, the cells' colour and frame,
+// the ring, both panels and the focus.
+QStringList BenchTutor::sheet() const
+{
+    QStringList names = {
+        QStringLiteral("Emd4"), QStringLiteral("Emd3"), QStringLiteral("Emd2"), QStringLiteral("Emd1"),
+        QStringLiteral("Emr1"), QStringLiteral("LblShowAnswer"),
+    };
+    for (int p = 1; p <= 9; ++p)
+        names << QStringLiteral("Ep%1").arg(p);
+    for (int p = 1; p <= 5; ++p)
+        names << QStringLiteral("lblTensEp%1").arg(p);
+
+    QStringList parts;
+    for (const QString &name : std::as_const(names)) {
+        const QWidget *widget = component(name);
+        QString part = name + QLatin1Char('=') + ui::Form::text(widget);
+        part += ui::Form::isShown(widget) ? QStringLiteral(" shown") : QStringLiteral(" hidden");
+        if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+            part += QLatin1Char(' ') + ui::Form::editColor(edit).name();
+            part += edit->hasFrame() ? QStringLiteral(" framed") : QStringLiteral(" bare");
+        }
+        parts << part;
+    }
+    const QWidget *ring = component(QStringLiteral("Shape2"));
+    parts << QStringLiteral("ring %1 %2").arg(ui::Form::isShown(ring)).arg(ring->x());
+    parts << m_window->find<ui::Memo>(QStringLiteral("MemoGuideMe"))->lines().join(QLatin1Char('/'));
+    parts << m_window->find<ui::Memo>(QStringLiteral("MemoAlgorithm"))->lines().join(QLatin1Char('/'));
+    parts << QStringLiteral("focus ") + focusName();
+    return parts;
+}
+
+// The first pass brings the sheet into the state that every pass leaves
+// (the first keystroke hides the tens labels, for one); the passes after it
+// are measured and must each leave the sheet as they found it.
+void BenchTutor::measure(const std::function<void()> &pass)
+{
+    pass();
+    const QStringList before = sheet();
+    QBENCHMARK {
+        pass();
+    }
+    QCOMPARE(sheet(), before);
+}
+
+// 4567 x 7 set up as the pupil does, the units digit written: the focus is
+// in Ep2.
+void BenchTutor::toSecondProductColumn()
+{
+    cell(QStringLiteral("Emd4"))->setFocus();
+    type(Multiplicand);
+    press(Multiplier);
+    press(Qt::Key_Tab);
+    press('9');
+}
+
+// Three digits, thousands to tens, each moving the focus one cell on (the
+// units digit moves on to the multiplier, another step). Undo: the program
+// empties the three cells and gives the focus back to the first; the
+// multiplicand cells have no enter or leave handlers. A pass is three keys.
+void BenchTutor::multiplicandDigit()
+{
+    QLineEdit *thousands = cell(QStringLiteral("Emd4"));
+    thousands->setFocus();
+    const auto undo = [&] {
+        for (int p = 4; p >= 2; --p)
+            ui::Form::setText(cell(QStringLiteral("Emd%1").arg(p)), QString());
+        m_window->moveFocus(thousands);
+    };
+    type(QStringLiteral("456"));
+    QCOMPARE(focusName(), QStringLiteral("Emd1"));
+    undo();
+
+    measure([&] {
+        type(QStringLiteral("456"));
+        undo();
+    });
+}
+
+// Undo: the program empties the cell. Every pass rewrites the rule panel,
+// with the same rule each time.
+void BenchTutor::multiplierDigit()
+{
+    QLineEdit *multiplier = cell(QStringLiteral("Emr1"));
+    cell(QStringLiteral("Emd4"))->setFocus();
+    type(Multiplicand);
+    QCOMPARE(focusName(), multiplier->objectName());
+    measure([&] {
+        press(Multiplier);
+        ui::Form::setText(multiplier, QString());
+    });
+    QCOMPARE(m_window->product(), 31969);
+    QVERIFY(!m_window->find<ui::Memo>(QStringLiteral("MemoAlgorithm"))->lines().isEmpty());
+}
+
+// The right digits of the three middle columns (6, 9, 1): each judged, tens
+// carried, the focus moved on (leave and enter handlers, the ring, the guide
+// sentence for the next column). Undo: the program empties the three cells,
+// puts the tens labels back, unmarks the multiplicand digits the ring moved
+// to, and moves the focus back to Ep2, which runs the leave and enter
+// handlers once more. A pass is three keys; the undo, about half a key's
+// work, is shared among them.
+void BenchTutor::rightProductDigit()
+{
+    toSecondProductColumn();
+    QCOMPARE(focusName(), QStringLiteral("Ep2"));
+    struct Tens
+    {
+        QLabel *label;
+        QString text;
+        bool shown;
+    };
+    QList<Tens> tens;
+    for (int p = 1; p <= 5; ++p) {
+        auto *label = m_window->find<QLabel>(QStringLiteral("lblTensEp%1").arg(p));
+        tens.append({label, label->text(), ui::Form::isShown(label)});
+    }
+    const auto undo = [&] {
+        for (int p = 2; p <= 4; ++p)
+            ui::Form::setText(cell(QStringLiteral("Ep%1").arg(p)), QString());
+        for (const Tens &label : std::as_const(tens)) {
+            ui::Form::setText(label.label, label.text);
+            ui::Form::setShown(label.label, label.shown);
+        }
+        for (int p = 3; p <= 4; ++p)
+            ui::Form::restoreEditDefault(cell(QStringLiteral("Emd%1").arg(p)));
+        m_window->moveFocus(cell(QStringLiteral("Ep2")));
+    };
+    type(QStringLiteral("691"));
+    QCOMPARE(focusName(), QStringLiteral("Ep5"));
+    QVERIFY(m_window->solvedCount() == 0);
+    undo();
+
+    measure([&] {
+        type(QStringLiteral("691"));
+        undo();
+    });
+}
+
+// The tutor empties a wrong digit itself and keeps the focus: no undo.
+void BenchTutor::wrongProductDigit()
+{
+    toSecondProductColumn();
+    QCOMPARE(focusName(), QStringLiteral("Ep2"));
+    measure([] { press(WrongSecondDigit); });
+    QCOMPARE(focusName(), QStringLiteral("Ep2"));
+}
+
+// 9999 x 9 = 89991 from an empty sheet: eleven keys, the praise (recorded, not
+// shown) and the sheet cleared for the next exercise, which is the undo.
 void BenchTutor::wholeExercise()
 {
-    TfMain window;
-    window.setDialogHook([](ui::Form::Dialog, const QString &) {});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.MenuItem2Click(nullptr);
-    QBENCHMARK {
-        window.find<QLineEdit>(QStringLiteral("Emd4"))->setFocus();
-        type("99999");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        type("19998");
-    }
-    QVERIFY(window.solvedCount() > 0);
-}
-
-void BenchTutor::memory()
-{
-    auto window = std::make_unique<TfMain>();
-    window->show();
-    QApplication::processEvents();
-    qInfo("peak resident memory with the window open: %ld KiB", peakResidentKiB());
+    cell(QStringLiteral("Emd4"))->setFocus();
+    const int solved = m_window->solvedCount();
+    measure([] {
+        type(QStringLiteral("99999"));
+        press(Qt::Key_Tab);
+        type(QStringLiteral("19998"));
+    });
+    QVERIFY(m_window->solvedCount() > solved + 1);
 }
 
 QTEST_MAIN(BenchTutor)

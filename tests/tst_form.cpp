@@ -283,6 +283,12 @@ void TestForm::memoKeepsEmptyLines()
     QCOMPARE(memo.lines(), QStringList());
     memo.appendLine(QStringLiteral("one"));
     QCOMPARE(memo.lines(), QStringList{QStringLiteral("one")});
+    // Several lines at once read back as the same lines appended one by one.
+    memo.appendLines({QString(), QStringLiteral("three"), QString()});
+    QCOMPARE(memo.lines(), (QStringList{QStringLiteral("one"), QString(), QStringLiteral("three"), QString()}));
+    memo.clearLines();
+    memo.appendLines({QString()});
+    QCOMPARE(memo.lines(), QStringList{QString()});
 }
 
 QTEST_MAIN(TestForm)

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void startsOnStoryPageWithoutTabs();
     void menuSelectsPages_data();
     void menuSelectsPages();
+    void pagesAreDressedWhenSelected_data();
+    void pagesAreDressedWhenSelected();
     void showAnswerTwice();
     void hiddenCheckItemsStayChecked_data();
     void hiddenCheckItemsStayChecked();
@@ -102,6 +104,34 @@ void TestMainWindow::menuSelectsPages()
     QCOMPARE(current->objectName(), page);
     QVERIFY(current->isVisible());
     QVERIFY(!m_pupil->window->pageContainer()->tabsVisible());
+}
+
+void TestMainWindow::pagesAreDressedWhenSelected_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("styled"); // a label or cell with its own font
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QString>("picture"); // a picture on the page, if any
+    QTest::newRow("Story Page") << "MenuItem1" << "Label4" << 0 << "Image1";
+    QTest::newRow("Work Page") << "MenuItem2" << "Emd4" << 16 << "";
+    QTest::newRow("About") << "MenuItem6" << "Label1" << 20 << "Image2";
+}
+
+// A page's fonts and pictures may wait until it is first selected; by the
+// time the pupil sees it, they are there.
+void TestMainWindow::pagesAreDressedWhenSelected()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, styled);
+    QFETCH(int, pixelSize);
+    QFETCH(QString, picture);
+    m_pupil->item(item)->trigger();
+    const QFont font = m_pupil->widget(styled)->font();
+    QVERIFY2(font != QApplication::font(), qPrintable(font.toString()));
+    if (pixelSize)
+        QCOMPARE(font.pixelSize(), pixelSize);
+    if (!picture.isEmpty())
+        QVERIFY(!m_pupil->label(picture)->pixmap().isNull());
 }
 
 void TestMainWindow::showAnswerTwice()

@@ -453,8 +453,10 @@ void TfMain::GetAlgorithm(QObject *, std::int32_t multiplier)
 {
     MemoGuideMe->clearLines();
     MemoAlgorithm->clearLines();
+    QStringList rule;
     for (const std::string_view line : guide::ruleLines(multiplier))
-        MemoAlgorithm->appendLine(QString::fromLatin1(line.data(), qsizetype(line.size())));
+        rule << QString::fromLatin1(line.data(), qsizetype(line.size()));
+    MemoAlgorithm->appendLines(rule);
 }
 
 void TfMain::GuideMeProc(QObject *)

@@ -12,7 +12,10 @@
 #include <QPixmap>
 #include <QSplitter>
 
+#include <functional>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace ui {
 
@@ -45,18 +48,25 @@ public:
     void add(const Component &row);
     void addMenuItem(const MenuItem &item);
     void chainTabOrder();
+    void applyWhenPagesAreSelected();
 
 private:
     QWidget *create(const Component &row, QWidget *parent);
     void place(const Component &row, QWidget *widget, QWidget *parent);
     void bind(QObject *component, Form::Event event, const char *handler);
     QWidget *widget(const char *name) const;
+    QWidget *pageOf(QWidget *widget) const;
+    void whenSeen(QWidget *widget, std::function<void()> apply);
 
     Form &m_form;
     const HandlerLookup &m_handlers;
     std::map<QString, QWidget *> m_widgets;
     std::map<QString, QMenu *> m_menus;
     std::multimap<int, QWidget *> m_tabOrder;
+    PageContainer *m_pages = nullptr;
+    std::set<QWidget *> m_pageWidgets;
+    // What waits for a page to be selected, by page.
+    std::map<QWidget *, std::vector<std::function<void()>>> m_waiting;
 };
 
 QWidget *Builder::widget(const char *name) const
@@ -66,13 +76,59 @@ QWidget *Builder::widget(const char *name) const
     return found->second;
 }
 
+// The page a widget stands on, or nullptr for one outside the pages.
+QWidget *Builder::pageOf(QWidget *widget) const
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (m_pageWidgets.count(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// Fonts and pictures matter only once a page is seen. On the page shown
+// first they are applied at once; on the others when their page is first
+// selected. Start-up then does not wait for what the pupil cannot see yet:
+// a font costs a font engine and the text of every edit laid out again, a
+// picture its decoding.
+void Builder::whenSeen(QWidget *widget, std::function<void()> apply)
+{
+    QWidget *page = pageOf(widget);
+    if (!page || !m_pages || page == m_pages->currentPage())
+        apply();
+    else
+        m_waiting[page].push_back(std::move(apply));
+}
+
+void Builder::applyWhenPagesAreSelected()
+{
+    if (!m_pages)
+        return;
+    for (auto &[page, waiting] : m_waiting) {
+        QObject::connect(m_pages, &PageContainer::aboutToSelect, m_pages,
+                         [page = page, waiting = std::move(waiting)](QWidget *selected) mutable {
+                             if (selected != page)
+                                 return;
+                             for (const std::function<void()> &apply : waiting)
+                                 apply();
+                             waiting.clear();
+                         });
+    }
+    m_waiting.clear();
+}
+
 QWidget *Builder::create(const Component &row, QWidget *parent)
 {
     const QString text = row.text ? QString::fromUtf8(row.text) : QString();
     switch (row.kind) {
     case Kind::Pages:
-        return new PageContainer(parent);
-    case Kind::Page:
+        m_pages = new PageContainer(parent);
+        return m_pages;
+    case Kind::Page: {
+        auto *page = new QWidget(parent);
+        m_pageWidgets.insert(page);
+        return page;
+    }
     case Kind::Panel:
         return new QWidget(parent);
     case Kind::Label: {
@@ -114,9 +170,8 @@ QWidget *Builder::create(const Component &row, QWidget *parent)
         return new Shape(Shape::Kind::RoundRect, parent);
     case Kind::Picture: {
         auto *label = new QLabel(parent);
-        label->setPixmap(QPixmap(QString::fromLatin1(row.picture)));
         label->setAlignment(Qt::AlignCenter);
-        return label;
+        return label; // the picture itself comes in add()
     }
     }
     return nullptr;
@@ -198,7 +253,12 @@ void Builder::add(const Component &row)
     m_widgets.emplace(created->objectName(), created);
 
     if (row.font.face || row.font.pixelSize || row.font.bold)
-        created->setFont(fontFor(row.font));
+        whenSeen(created, [created, font = fontFor(row.font)] { created->setFont(font); });
+    if (row.picture) {
+        auto *label = qobject_cast<QLabel *>(created);
+        const QString path = QString::fromLatin1(row.picture);
+        whenSeen(created, [label, path] { label->setPixmap(QPixmap(path)); });
+    }
     if (auto *shape = qobject_cast<Shape *>(created)) {
         // Shapes are drawn on their parent, beneath the controls that stand on them.
         if (row.background)
@@ -305,6 +365,7 @@ void applyLayout(Form &form, const WindowLayout &window, std::span<const Compone
     for (const Component &row : components)
         builder.add(row);
     builder.chainTabOrder();
+    builder.applyWhenPagesAreSelected();
 
     if (auto *pages = form.findChild<PageContainer *>())
         form.setPageContainer(pages);

@@ -83,6 +83,9 @@ struct WindowLayout
 // Finds the handler that a row names; the window answers for its own handlers.
 using HandlerLookup = std::function<Form::Handler(const char *name)>;
 
+// Every component exists, named, placed and bound, when this returns. Fonts and
+// pictures of the pages other than the one shown first follow when their page
+// is first selected, so that start-up does not wait for them.
 void applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
                  std::span<const MenuItem> menu, const HandlerLookup &handlers);
 

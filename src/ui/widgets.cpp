@@ -70,12 +70,24 @@ void Memo::clearLines()
 
 void Memo::appendLine(const QString &line)
 {
+    appendLines({line});
+}
+
+void Memo::appendLines(const QStringList &lines)
+{
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    if (m_hasLines)
-        cursor.insertBlock();
-    cursor.insertText(line);
-    m_hasLines = true;
+    // One edit: the document is laid out once, at its end, and the cursor,
+    // thrown away at once, does not shape each line again to find its x
+    // position after each insertion.
+    cursor.beginEditBlock();
+    for (const QString &line : lines) {
+        if (m_hasLines)
+            cursor.insertBlock();
+        cursor.insertText(line);
+        m_hasLines = true;
+    }
+    cursor.endEditBlock();
 }
 
 PageContainer::PageContainer(QWidget *parent)

@@ -42,6 +42,8 @@ public:
     void setLines(const QStringList &lines);
     void clearLines();
     void appendLine(const QString &line);
+    // The lines as one edit: the document is laid out once for all of them.
+    void appendLines(const QStringList &lines);
 
 private:
     // An empty memo and a memo holding one empty line look alike to the document.
