@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -16,11 +17,18 @@ namespace bench {
 
 namespace {
 
-long long nanoseconds(clockid_t clock)
+// steady_clock is CLOCK_MONOTONIC on Linux, so the driver can compare it
+// with its own; std::clock() is the CPU time of the whole process.
+long long monotonicNanoseconds()
 {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+long long cpuNanoseconds()
+{
+    return static_cast<long long>(std::clock()) * (1'000'000'000LL / CLOCKS_PER_SEC);
 }
 
 // Watches the window for its first paint event. The window is painted first,
@@ -51,8 +59,8 @@ private:
     void report()
     {
         if (m_fd >= 0) {
-            const std::string line = std::to_string(nanoseconds(CLOCK_MONOTONIC)) + ' '
-                + std::to_string(nanoseconds(CLOCK_PROCESS_CPUTIME_ID)) + '\n';
+            const std::string line = std::to_string(monotonicNanoseconds()) + ' '
+                + std::to_string(cpuNanoseconds()) + '\n';
             // The driver reads one short line; a failed write only costs it the run.
             [[maybe_unused]] const ssize_t written = ::write(m_fd, line.data(), line.size());
             ::close(m_fd);

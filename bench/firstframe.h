@@ -4,9 +4,10 @@
 // The start-up benchmark's probe. A program under test calls it for its main
 // window before showing the window; when the first frame has been painted and
 // handed to the display, it writes one line to the file descriptor named by
-// the environment variable BENCH_FIRST_FRAME_FD: the CLOCK_MONOTONIC time and
-// the CPU time the process has used so far, both in nanoseconds. With BENCH_FIRST_FRAME_QUIT set the program then
-// ends, so that its start-up can be profiled on its own, e.g.
+// the environment variable BENCH_FIRST_FRAME_FD: the monotonic time
+// (steady_clock) and the CPU time the process has used so far, both in
+// nanoseconds. With BENCH_FIRST_FRAME_QUIT set the program then ends, so
+// that its start-up can be profiled on its own, e.g.
 //     BENCH_FIRST_FRAME_QUIT=1 xvfb-run valgrind --tool=callgrind build-bench/bench/tutor_probe
 // Without either variable it does nothing, so the probe programs also run by
 // hand.

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <chrono>
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -21,11 +23,12 @@ namespace bench {
 
 namespace {
 
+// The probes report steady_clock too: CLOCK_MONOTONIC, shared by all processes.
 long long monotonicNanoseconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // In the child between fork and exec: the write end of the pipe stays open
