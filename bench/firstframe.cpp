@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -17,15 +16,7 @@ namespace bench {
 
 namespace {
 
-// steady_clock is CLOCK_MONOTONIC on Linux, so the driver can compare it
-// with its own; std::clock() is the CPU time of the whole process.
-long long monotonicNanoseconds()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
+// std::clock() is the CPU time of the whole process.
 long long cpuNanoseconds()
 {
     return static_cast<long long>(std::clock()) * (1'000'000'000LL / CLOCKS_PER_SEC);

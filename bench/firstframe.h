@@ -12,12 +12,23 @@
 // Without either variable it does nothing, so the probe programs also run by
 // hand.
 
+#include <chrono>
+
 class QWidget;
 
 namespace bench {
 
 inline constexpr char FirstFrameFdVariable[] = "BENCH_FIRST_FRAME_FD";
 inline constexpr char FirstFrameQuitVariable[] = "BENCH_FIRST_FRAME_QUIT";
+
+// The probe and the driver read the same clock: steady_clock is
+// CLOCK_MONOTONIC on Linux, shared by all processes.
+inline long long monotonicNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void reportFirstFrame(QWidget &window);
 

@@ -23,14 +23,6 @@ namespace bench {
 
 namespace {
 
-// The probes report steady_clock too: CLOCK_MONOTONIC, shared by all processes.
-long long monotonicNanoseconds()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 // In the child between fork and exec: the write end of the pipe stays open
 // across exec and its number goes into the environment; output goes to the log.
 [[noreturn]] void execProbe(const std::string &program, int writeFd, int outputFd)
