@@ -191,7 +191,6 @@ public:
         m_firstRule = memoLines(QStringLiteral("MemoAlgorithm"));
     }
 
-    TfMain &window() { return *m_window; }
     const QString &fault() const { return m_fault; }
     int praises() const { return m_praises; }
 
