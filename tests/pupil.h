@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <memory>
@@ -67,6 +68,29 @@ public:
         if (QApplication::clipboard()->text() != text)
             return false;
         press(Qt::Key_V, Qt::ControlModifier);
+        return true;
+    }
+
+    // Chooses items of a cell's context menu ("Undo", "Paste", "Select
+    // All"), each from a menu opened afresh, as right clicks and clicks
+    // on the items do: a right click hands the cell the focus, which the
+    // tutor may send back, and the item then acts on the cell whoever has
+    // the focus. False when an item is missing or disabled.
+    bool contextMenu(const QString &cell, const QStringList &items)
+    {
+        QLineEdit *target = edit(cell);
+        for (const QString &caption : items) {
+            target->setFocus(Qt::MouseFocusReason);
+            const std::unique_ptr<QMenu> menu(target->createStandardContextMenu());
+            QAction *chosen = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == caption)
+                    chosen = action;
+            }
+            if (!chosen || !chosen->isEnabled())
+                return false;
+            chosen->trigger();
+        }
         return true;
     }
 

@@ -103,7 +103,7 @@ void TestEntry::multiplier_data()
     QTest::newRow("deleting the multiplier gives five") << "@Emd4 2222 7 Backspace" << 2222 << 5 << "11110"
                                                          << "5";
     QTest::newRow("a second digit, 57") << "@Emd4 2222 5 7" << 2222 << 57 << "126654" << "57";
-    QTest::newRow("a signed multiplier") << "@Emd4 2222 5 Home -" << 2222 << -5 << "-11110" << "-5";
+    QTest::newRow("a plus sign") << "@Emd4 2222 5 Home +" << 2222 << 5 << "11110" << "+5";
 }
 
 void TestEntry::multiplier()
@@ -135,6 +135,8 @@ void TestEntry::conversionErrorsKeepWhatWasShown_data()
     QTest::newRow("no multiplicand yet") << "@Emr1" << "5" << "\"\" is an invalid integer" << 0 << "5";
     QTest::newRow("a letter as multiplier") << "@Emd4 2222 7" << "x" << "\"7x\" is an invalid integer" << 2222
                                             << "7x";
+    QTest::newRow("a multiplier below zero") << "@Emd4 2222 5" << "Home -"
+                                             << "The multiplier must be a digit from 0 to 9." << 2222 << "-5";
     QTest::newRow("a minus behind the digit") << "@Emd4 2222 7 Backspace" << "-" << "\"5-\" is an invalid integer"
                                               << 2222 << "5-";
 }
@@ -251,13 +253,13 @@ void TestEntry::tooLargeProductIsRefused()
     QCOMPARE(m_pupil->window->product(), 99999999);
 
     // Going on to the product with the refused multiplier shows one box and
-    // no product cell beyond the sheet, and the multiplier is not taken.
+    // sends the pupil back to the multiplier, and the multiplier is not taken.
     m_pupil->play(QStringLiteral("End Backspace Backspace Backspace Backspace Backspace"));
     QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QStringLiteral("100011"));
     m_pupil->errors.clear();
     m_pupil->play(QStringLiteral("Tab"));
     QCOMPARE(m_pupil->errors.size(), 1);
-    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
     QCOMPARE(m_pupil->window->multiplier(), 10001);
     QCOMPARE(m_pupil->window->product(), 99999999);
 }

@@ -2,7 +2,9 @@
 // Writing the product: judging, carried tens, the ring, the step guide and
 // the end of an exercise.
 
+#include "convert.h"
 #include "pupil.h"
+#include "rules.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -63,8 +65,13 @@ private Q_SLOTS:
     void productCellBeforeTheExerciseIsSetUp();
     void guideMeSwitchesTheGuide();
     void everyExerciseIsPraised();
-    void shorterProductAfterALongerOneIsPraised();
-    void cellEmptiedBetweenDigitsStaysInSight();
+    void multiplierChangedUnderTheProductStartsItAgain();
+    void cellEmptiedBetweenDigitsBecomesZero();
+    void contextMenuPasteActsOnItsOwnCell_data();
+    void contextMenuPasteActsOnItsOwnCell();
+    void sheetThatCannotBeReadSendsThePupilBack_data();
+    void sheetThatCannotBeReadSendsThePupilBack();
+    void guideSwitchedOnAgainShowsTheColumnInHand();
     void praiseIsARealBoxWithOneButton();
 
 private:
@@ -422,41 +429,160 @@ void TestExercise::everyExerciseIsPraised()
     QCOMPARE(m_pupil->window->solvedCount(), 4);
 }
 
-void TestExercise::shorterProductAfterALongerOneIsPraised()
+void TestExercise::multiplierChangedUnderTheProductStartsItAgain()
 {
-    // A wrong digit left from before keeps the five-digit product unpraised...
-    m_pupil->play(QStringLiteral("@Emd4 1003 6 - @Ep1 8 BackTab 12 Tab Tab 3021"));
-    QCOMPARE(m_pupil->window->product(), 12036);
-    QCOMPARE(m_pupil->texts(QStringLiteral("Ep"), 5), QStringLiteral("1|2|0|3|8"));
+    // 1003 x 12 = 12036; four digits typed, the pupil is held in the fifth.
+    m_pupil->setExercise(QStringLiteral("1003"), QStringLiteral("12"));
+    m_pupil->type(QStringLiteral("6302"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep5"));
+    // The multiplier's context menu undoes the typing, and an emptied
+    // multiplier is five: 1003 x 5 = 5015.
+    QVERIFY(m_pupil->contextMenu(QStringLiteral("Emr1"), {QStringLiteral("Undo")}));
+    QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QStringLiteral("5"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep5"));
+    // The next digit is not judged against 12036: the product starts again
+    // for 5015, in its four cells, from the units.
+    m_pupil->type(QStringLiteral("1"));
+    QCOMPARE(m_pupil->window->product(), 5015);
+    QCOMPARE(m_pupil->hidden(QStringLiteral("Ep"), 9), QStringLiteral("Ep9 Ep8 Ep7 Ep6 Ep5"));
+    QCOMPARE(m_pupil->texts(QStringLiteral("Ep"), 5), QStringLiteral("|2|0|3|6"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
     QCOMPARE(m_pupil->messages, QStringList());
-    // ... and with a one-digit multiplier the fifth cell goes out of sight.
-    m_pupil->play(QStringLiteral("@Emr1 SelectAll 8 Tab SelectAll 4 SelectAll 2 SelectAll 0 SelectAll 8"));
-    QCOMPARE(m_pupil->window->product(), 8024);
+    m_pupil->play(QStringLiteral("SelectAll 5 SelectAll 1 SelectAll 0 SelectAll 5"));
     QCOMPARE(m_pupil->messages, QStringList{QStringLiteral("Very Good!")});
+    QCOMPARE(m_pupil->errors, QStringList());
 }
 
-void TestExercise::cellEmptiedBetweenDigitsStaysInSight()
+void TestExercise::cellEmptiedBetweenDigitsBecomesZero()
 {
-    // A multiplier the product row refuses leaves the pupil free to go back
-    // to the multiplicand, where a digit is then emptied.
-    m_pupil->play(QStringLiteral("@Emd4 6003 8+ @Ep1 4 @Emd2 4"));
-    QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("6|0||3"));
-    m_pupil->play(QStringLiteral("@Ep1"));
-    QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), QString());
+    // 1234 x 3, the first digit typed; then the hundreds cell is emptied
+    // by Undo from its context menu while the pupil is held in Ep2.
+    m_pupil->setExercise(QStringLiteral("1234"), QStringLiteral("3"));
+    m_pupil->type(QStringLiteral("2"));
+    QVERIFY(m_pupil->contextMenu(QStringLiteral("Emd3"), {QStringLiteral("Undo")}));
+    QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("1||3|4"));
 
-    // The pupil fills the cell again and finishes the exercise.
-    m_pupil->play(QStringLiteral("@Emd2 0 @Emr1 End Backspace Tab 42084"));
+    // The sheet and the product agree again: 1034 x 3 = 3102.
+    m_pupil->click(QStringLiteral("Ep1"));
+    QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("1|0|3|4"));
+    QCOMPARE(m_pupil->window->product(), 3102);
+    QCOMPARE(m_pupil->hidden(QStringLiteral("Ep"), 9), QStringLiteral("Ep9 Ep8 Ep7 Ep6 Ep5"));
+    QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), QString());
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
+    m_pupil->type(QStringLiteral("013"));
     QCOMPARE(m_pupil->messages, QStringList{QStringLiteral("Very Good!")});
+    QCOMPARE(m_pupil->errors, QStringList());
+}
+
+void TestExercise::contextMenuPasteActsOnItsOwnCell_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("multiplicand");
+    QTest::addColumn<QString>("product");
+    // 2222 x 4 = 8888, the first digit typed, the pupil held in the empty Ep2.
+    QTest::newRow("letters behind a multiplicand digit") << "Emd3" << "hello" << "2||2|2" << "|8";
+    QTest::newRow("a wrong digit in another product column") << "Ep3" << "5" << "2|2|2|2" << "|8";
+    QTest::newRow("a right digit in another product column") << "Ep3" << "8" << "2|2|2|2" << "8||8";
+}
+
+void TestExercise::contextMenuPasteActsOnItsOwnCell()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, pasted);
+    QFETCH(QString, multiplicand);
+    QFETCH(QString, product);
+    QApplication::clipboard()->setText(pasted);
+    if (QApplication::clipboard()->text() != pasted)
+        QSKIP("this platform has no clipboard");
+    m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("4"));
+    m_pupil->type(QStringLiteral("8"));
+    QVERIFY(m_pupil->contextMenu(cell, {QStringLiteral("Paste")}));
+    QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), multiplicand);
+    QCOMPARE(m_pupil->texts(QStringLiteral("Ep"), 3).section(QLatin1Char('|'), -product.count(u'|') - 1), product);
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
+    QCOMPARE(background(m_pupil->edit(QStringLiteral("Ep2"))), Yellow);
+    QCOMPARE(m_pupil->errors, QStringList());
+}
+
+void TestExercise::sheetThatCannotBeReadSendsThePupilBack_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("mend");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("a letter as multiplier") << "@Emd1 7 a" << "\"a\" is an invalid integer"
+                                            << "SelectAll 3 Tab" << "12";
+    QTest::newRow("a multiplier below zero") << "@Emd1 7 5 Home -" << "The multiplier must be a digit from 0 to 9."
+                                             << "SelectAll 5 Tab" << "53";
+    QTest::newRow("a product too long for the sheet")
+        << "@Emd4 9999 999999" << QString::fromUtf8(engine::ProductTooLarge().what()) << "SelectAll 9 Tab"
+        << "19998";
+}
+
+void TestExercise::sheetThatCannotBeReadSendsThePupilBack()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    QFETCH(QString, mend);
+    QFETCH(QString, digits);
+    m_pupil->play(script);
+    QCOMPARE(m_pupil->errors, QStringList{error});
+    const std::int32_t product = m_pupil->window->product();
+
+    // Going on to the product: the box once, then back to the multiplier,
+    // and nobody is held in the product row; first by a click on a product
+    // cell that leaving the multiplier hides, then by TAB.
+    m_pupil->errors.clear();
+    m_pupil->play(QStringLiteral("@Ep2"));
+    QCOMPARE(m_pupil->errors, QStringList{error});
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+    m_pupil->errors.clear();
+    m_pupil->play(QStringLiteral("Tab"));
+    QCOMPARE(m_pupil->errors, QStringList{error});
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+    QCOMPARE(m_pupil->window->product(), product);
+    for (int p = 1; p <= 9; ++p)
+        QVERIFY(background(m_pupil->edit(QStringLiteral("Ep%1").arg(p))) != Yellow);
+    m_pupil->play(QStringLiteral("@Ep1"));
+    QCOMPARE(m_pupil->errors.size(), 2);
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+
+    m_pupil->play(mend);
+    m_pupil->type(digits);
+    QCOMPARE(m_pupil->messages, QStringList{QStringLiteral("Very Good!")});
+    QCOMPARE(m_pupil->errors.size(), 2);
+}
+
+void TestExercise::guideSwitchedOnAgainShowsTheColumnInHand()
+{
+    QAction *guideMe = m_pupil->item(QStringLiteral("GuideMe"));
+    // 12 x 4 = 48: the guide is switched off in the units column and on
+    // again in the tens column.
+    m_pupil->setExercise(QStringLiteral("12"), QStringLiteral("4"));
+    guideMe->trigger();
+    m_pupil->type(QStringLiteral("8"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
+    guideMe->trigger();
+    QVERIFY(guideMe->isChecked());
+    QVERIFY(m_pupil->shown(QStringLiteral("MemoGuideMe")));
+    const auto tens = guide::guideSentence(4, engine::StepKind::MiddleNumber, "1");
+    QVERIFY(tens);
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList{QString::fromStdString(*tens)});
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->height(), 89);
 }
 
 void TestExercise::praiseIsARealBoxWithOneButton()
 {
     m_pupil->window->setDialogHook({});
+    // The timer only records and answers: a check failing in it would leave
+    // the box open and the test waiting for it.
     QString shown;
     int buttons = 0;
     QTimer::singleShot(0, m_pupil->window.get(), [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (!box)
+            return;
         shown = box->text();
         buttons = int(box->buttons().size());
         box->button(QMessageBox::Ok)->click();

@@ -3,6 +3,7 @@
 // two pages.
 
 #include "form.h"
+#include "layout.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void realErrorBoxDoesNotRunFocusHandlers();
     void checkItemsNeverToggleThemselves();
     void memoKeepsEmptyLines();
+    void brokenLayoutTableFailsAtOnce_data();
+    void brokenLayoutTableFailsAtOnce();
 
 private:
     std::unique_ptr<Cells> m_form;
@@ -244,16 +247,20 @@ void TestForm::errorInHandlerIsShownAndWindowGoesOn()
 void TestForm::realErrorBoxDoesNotRunFocusHandlers()
 {
     m_form->setDialogHook({});
+    // The timer only records and answers; the checks come after the box.
     QString shown;
-    QTimer::singleShot(0, m_form.get(), [&shown] {
+    qsizetype buttons = 0;
+    QTimer::singleShot(0, m_form.get(), [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (!box)
+            return;
         shown = box->text();
-        QCOMPARE(box->buttons().size(), 1);
+        buttons = box->buttons().size();
         box->button(QMessageBox::Ok)->click();
     });
     m_form->showError(QStringLiteral("\"\" is an invalid integer"));
     QCOMPARE(shown, QStringLiteral("\"\" is an invalid integer"));
+    QCOMPARE(buttons, 1);
     // The window loses and regains activation around the box; the cell keeps the focus.
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -289,6 +296,43 @@ void TestForm::memoKeepsEmptyLines()
     memo.clearLines();
     memo.appendLines({QString()});
     QCOMPARE(memo.lines(), QStringList{QString()});
+}
+
+void TestForm::brokenLayoutTableFailsAtOnce_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("a parent that is not in the table") << "Pannel" << "onEdit" << "Help";
+    QTest::newRow("a misspelt handler") << "Panel" << "onEdti" << "Help";
+    QTest::newRow("a menu item under a menu that is not there") << "Panel" << "onEdit" << "Hlep";
+}
+
+void TestForm::brokenLayoutTableFailsAtOnce()
+{
+    QFETCH(QString, parent);
+    QFETCH(QString, handler);
+    QFETCH(QString, menu);
+    const QByteArray parentName = parent.toLatin1();
+    const QByteArray handlerName = handler.toLatin1();
+    const QByteArray menuName = menu.toLatin1();
+    const ui::Component components[] = {
+        {.kind = ui::Kind::Panel, .name = "Panel"},
+        {.kind = ui::Kind::Edit, .name = "Cell", .parent = parentName.constData(), .geometry = {0, 0, 20, 20},
+         .onChange = handlerName.constData()},
+    };
+    const ui::MenuItem menuItems[] = {
+        {.name = "Help", .caption = "Help", .opensMenu = true},
+        {.name = "Contents", .caption = "Contents", .parent = menuName.constData()},
+    };
+    const ui::WindowLayout window{.caption = "Broken", .position = {0, 0}, .clientSize = {100, 100}, .icon = ""};
+    const ui::HandlerLookup handlers = [](const char *name) -> ui::Form::Handler {
+        if (qstrcmp(name, "onEdit") == 0)
+            return [](QObject *) {};
+        return {};
+    };
+    ui::Form form;
+    QVERIFY_THROWS_EXCEPTION(ui::LayoutError, ui::applyLayout(form, window, components, menuItems, handlers));
 }
 
 QTEST_MAIN(TestForm)

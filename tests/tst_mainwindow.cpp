@@ -36,6 +36,8 @@ private Q_SLOTS:
     void contentPagesChangeNothing_data();
     void contentPagesChangeNothing();
     void storyLinesFitTheWindow();
+    void singleLineLabelsFitTheirWidth_data();
+    void singleLineLabelsFitTheirWidth();
     void ruleIsWrittenAfresh_data();
     void ruleIsWrittenAfresh();
 
@@ -230,7 +232,15 @@ void TestMainWindow::workPageComponentsByName()
     auto *component = m_pupil->window->find<QWidget>(name);
     QVERIFY(component);
     QCOMPARE(component->objectName().toLower(), name.toLower());
-    QCOMPARE(component->geometry(), geometry);
+    if (qobject_cast<QLabel *>(component)) {
+        // A label may grow a little past its designed box to show all of its text.
+        const QRect shown = component->geometry();
+        QVERIFY2(shown.contains(geometry), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                           .arg(shown.width()).arg(shown.height())));
+        QVERIFY(shown.width() - geometry.width() <= 8 && shown.height() - geometry.height() <= 8);
+    } else {
+        QCOMPARE(component->geometry(), geometry);
+    }
     QCOMPARE(ui::Form::text(component), text);
     QCOMPARE(component->parentWidget()->objectName(), QStringLiteral("Panel4"));
 }
@@ -255,10 +265,14 @@ void TestMainWindow::cellsOutsideTheFamiliesDoNotExist()
 void TestMainWindow::tabVisitsSheetInOrder()
 {
     QStringList chain;
-    for (QWidget *w = m_pupil->edit(QStringLiteral("Emd4")); chain.size() < 14; w = w->nextInFocusChain()) {
+    // Once round the chain, which holds every widget of the window once.
+    QWidget *first = m_pupil->edit(QStringLiteral("Emd4"));
+    QWidget *w = first;
+    do {
         if (w->focusPolicy() & Qt::TabFocus && qobject_cast<QLineEdit *>(w))
             chain << w->objectName();
-    }
+        w = w->nextInFocusChain();
+    } while (w != first && chain.size() < 100);
     QCOMPARE(chain, (QStringList{QStringLiteral("Emd4"), QStringLiteral("Emd3"), QStringLiteral("Emd2"),
                                  QStringLiteral("Emd1"), QStringLiteral("Emr1"), QStringLiteral("Ep1"),
                                  QStringLiteral("Ep2"), QStringLiteral("Ep3"), QStringLiteral("Ep4"),
@@ -323,6 +337,36 @@ void TestMainWindow::storyLinesFitTheWindow()
     QCOMPARE(memo->document()->blockCount(), memo->lines().size());
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
         QVERIFY2(block.layout()->lineCount() <= 1, qPrintable(block.text()));
+}
+
+void TestMainWindow::singleLineLabelsFitTheirWidth_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("label");
+    for (const char *label : {"Label4", "Label5", "Label8", "Label9", "Label11", "Label10"})
+        QTest::newRow(label) << "MenuItem1" << label;
+    for (const char *label : {"Label1", "Label2", "Label19", "Label12", "Label13", "Label14", "Label16", "Label15"})
+        QTest::newRow(label) << "MenuItem6" << label;
+    for (const char *label : {"Label3", "Label6", "Label7"})
+        QTest::newRow(label) << "MenuItem2" << label;
+}
+
+void TestMainWindow::singleLineLabelsFitTheirWidth()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, label);
+    m_pupil->item(page)->trigger();
+    const QLabel *shown = m_pupil->label(label);
+    QVERIFY(shown);
+    const QFontMetrics metrics(shown->font());
+    // A label that wraps its words may take two lines; the others one.
+    const QRect needed = shown->wordWrap()
+        ? metrics.boundingRect(shown->contentsRect(), Qt::TextWordWrap, shown->text())
+        : QRect(0, 0, metrics.horizontalAdvance(shown->text()), metrics.height());
+    QVERIFY2(needed.width() <= shown->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px wide in %2 px").arg(needed.width()).arg(shown->contentsRect().width())));
+    QVERIFY2(needed.height() <= shown->contentsRect().height(),
+             qPrintable(QStringLiteral("%1 px high in %2 px").arg(needed.height()).arg(shown->contentsRect().height())));
 }
 
 void TestMainWindow::ruleIsWrittenAfresh_data()

@@ -69,8 +69,6 @@ private Q_SLOTS:
     void aboutDescription();
     void versionTexts_data();
     void versionTexts();
-    void labelLineLength_data();
-    void labelLineLength();
     void picture_data();
     void picture();
 };
@@ -231,34 +229,6 @@ void TestPageTexts::versionTexts()
     QVERIFY2(texts.join(u'\n').contains(OddVersion), qPrintable(texts.join(u'\n')));
     for (const QString &text : texts)
         QVERIFY2(!text.trimmed().isEmpty(), "a label would stand empty");
-}
-
-void TestPageTexts::labelLineLength_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("maxLength");
-
-    // Single-line labels of fixed width: 11 px bold in 260 px on the story
-    // header, 15 px bold in about 264 px (slogan) and 380 px (facts) on the
-    // about page. The paragraphs Label20 and Label21 wrap and are not listed.
-    const QStringList header = ui::storyHeaderLines(OddVersion);
-    const char *const headerNames[] = {"Label5", "Label8", "Label9", "Label11", "Label10"};
-    for (int i = 0; i < 5; ++i)
-        QTest::newRow(headerNames[i]) << header.value(i) << 32;
-    QTest::newRow("Label19") << ui::aboutSlogan() << 28;
-    const QStringList facts = ui::aboutFactLines(OddVersion);
-    const std::pair<const char *, int> singleFacts[] = {
-        {"Label12", 0}, {"Label13", 1}, {"Label14", 3}, {"Label16", 5}, {"Label15", 6}};
-    for (const auto &[name, index] : singleFacts)
-        QTest::newRow(name) << facts.value(index) << 40;
-}
-
-void TestPageTexts::labelLineLength()
-{
-    QFETCH(QString, text);
-    QFETCH(int, maxLength);
-
-    QVERIFY2(text.size() <= maxLength, qPrintable(text));
 }
 
 void TestPageTexts::picture_data()

@@ -5,8 +5,9 @@
 // A failing run is replayed on fresh windows to find a short sequence that
 // still fails, and that sequence is printed with the seed.
 //
-// RANDOM_PUPIL_SEED, RANDOM_PUPIL_EVENTS and RANDOM_PUPIL_SECONDS (0 for no
-// time limit) change the run; scripts/fuzz sets them for long runs.
+// RANDOM_PUPIL_SEED and RANDOM_PUPIL_EVENTS change the run; scripts/fuzz
+// sets them for long runs. A run is a fixed number of events, so a seed
+// plays the same run on any machine.
 
 #include "convert.h"
 #include "rules.h"
@@ -20,10 +21,12 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <chrono>
 #include <memory>
@@ -36,6 +39,14 @@ const QColor Yellow(255, 255, 0);
 const QString VeryGood = QStringLiteral("Very Good!");
 
 // Everything a pupil can click: the cells and the text panels.
+// The cells, which have a context menu.
+const QStringList Cells = {
+    QStringLiteral("Emd4"), QStringLiteral("Emd3"), QStringLiteral("Emd2"), QStringLiteral("Emd1"),
+    QStringLiteral("Emr1"), QStringLiteral("Ep1"),  QStringLiteral("Ep2"),  QStringLiteral("Ep3"),
+    QStringLiteral("Ep4"),  QStringLiteral("Ep5"),  QStringLiteral("Ep6"),  QStringLiteral("Ep7"),
+    QStringLiteral("Ep8"),  QStringLiteral("Ep9"),
+};
+
 const QStringList ClickTargets = {
     QStringLiteral("Emd4"), QStringLiteral("Emd3"), QStringLiteral("Emd2"), QStringLiteral("Emd1"),
     QStringLiteral("Emr1"), QStringLiteral("Ep1"),  QStringLiteral("Ep2"),  QStringLiteral("Ep3"),
@@ -49,6 +60,9 @@ const QStringList MenuItems = {
     QStringLiteral("MenuItem1"), QStringLiteral("MenuItem2"), QStringLiteral("MenuItem6"),
     QStringLiteral("MenuItem4"), QStringLiteral("MnuShowAnswer"), QStringLiteral("GuideMe"),
 };
+
+// What a cell's context menu offers, as its captions read.
+const char *const ContextItems[] = {"Paste", "Undo", "Redo", "Select All", "Delete", "Cut"};
 
 const QString LongDigits = QString(100000, QLatin1Char('7'));
 const QStringList OddPastes = {
@@ -110,8 +124,13 @@ struct Step
     enum class Kind {
         Type,         // text: one character typed
         Key,          // key: an index into Keys
-        Paste,        // text: pasted with Ctrl+V
+        Paste,        // text: pasted with Ctrl+V, or with flag only put on the clipboard
         Click,        // text: the name of what is clicked
+        RightClick,   // text: the cell, which takes the focus as a right click gives it
+        ContextMenu,  // text: the cell; key: an index into ContextItems; Paste pastes the clipboard
+        MiddleClick,  // text: the cell, which pastes the selection where the platform has one
+        Wheel,        // text: what is under the mouse; key: the steps, up or down
+        Resize,       // key: width * 10000 + height
         Menu,         // text: the name of the menu item chosen
         RealBoxes,    // flag: boxes shown for real and answered, or recorded
         GoodPupil,    // key: seed; a good pupil finishes an exercise from here
@@ -138,10 +157,22 @@ struct Step
         case Kind::Key:
             return QStringLiteral("key %1").arg(QLatin1String(Keys[key].name));
         case Kind::Paste:
+            if (flag)
+                return QStringLiteral("copy \"%1\" (%2)").arg(printable(text), codes(text));
             return text.size() > 20 ? QStringLiteral("paste %1 x '%2'").arg(text.size()).arg(text.at(0))
                                     : QStringLiteral("paste \"%1\" (%2)").arg(printable(text), codes(text));
         case Kind::Click:
             return QStringLiteral("click %1").arg(text);
+        case Kind::RightClick:
+            return QStringLiteral("right click %1").arg(text);
+        case Kind::ContextMenu:
+            return QStringLiteral("context menu of %1: %2").arg(text, QLatin1String(ContextItems[key]));
+        case Kind::MiddleClick:
+            return QStringLiteral("middle click %1").arg(text);
+        case Kind::Wheel:
+            return QStringLiteral("wheel %1 on %2").arg(key).arg(text);
+        case Kind::Resize:
+            return QStringLiteral("resize to %1 x %2").arg(key / 10000).arg(key % 10000);
         case Kind::Menu:
             return QStringLiteral("menu %1").arg(text);
         case Kind::RealBoxes:
@@ -229,6 +260,7 @@ private:
         m_boxesInStep = 0;
         m_praisesInStep = 0;
         const int solvedBefore = m_window->solvedCount();
+        const QStringList productBefore = productTexts();
         act(step);
         // Once a box is answered, the desktop gives the window back its activation.
         if (!m_window->isActiveWindow() && !QApplication::activeModalWidget()) {
@@ -237,6 +269,8 @@ private:
                 fail(QStringLiteral("window: not active again after a box"));
         }
         checkAfter(solvedBefore);
+        if (m_window->solvedCount() == solvedBefore)
+            checkJudging(productBefore);
         m_trace << QStringLiteral("%1").arg(indent + step.describe(), -36) + sheet();
     }
 
@@ -344,12 +378,38 @@ private:
             break;
         case Step::Kind::Paste:
             QApplication::clipboard()->setText(step.text);
-            if (focus())
+            if (focus() && !step.flag)
                 QTest::keyClick(focus(), Qt::Key_V, Qt::ControlModifier);
             break;
         case Step::Kind::Click:
             if (visible(step.text))
                 QTest::mouseClick(widget(step.text), Qt::LeftButton);
+            break;
+        case Step::Kind::RightClick:
+            if (visible(step.text))
+                widget(step.text)->setFocus(Qt::MouseFocusReason);
+            break;
+        case Step::Kind::ContextMenu:
+            if (visible(step.text))
+                chooseFromContextMenu(m_window->find<QLineEdit>(step.text), step.key);
+            break;
+        case Step::Kind::MiddleClick:
+            if (visible(step.text) && QApplication::clipboard()->supportsSelection()) {
+                QApplication::clipboard()->setText(QStringLiteral("4x"), QClipboard::Selection);
+                QTest::mouseClick(widget(step.text), Qt::MiddleButton);
+            }
+            break;
+        case Step::Kind::Wheel:
+            if (visible(step.text)) {
+                QWidget *target = widget(step.text);
+                const QPointF centre = QRectF(target->rect()).center();
+                QWheelEvent wheel(centre, target->mapToGlobal(centre), {}, {0, 120 * step.key}, Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(target, &wheel);
+            }
+            break;
+        case Step::Kind::Resize:
+            m_window->resize(step.key / 10000, step.key % 10000);
             break;
         case Step::Kind::Menu:
             m_window->find<QAction>(step.text)->trigger();
@@ -362,6 +422,17 @@ private:
         case Step::Kind::Sabotage:
             ui::Form::setText(widget(QStringLiteral("Emd4")), QStringLiteral("12"));
             break;
+        }
+    }
+
+    // The chosen item acts on the cell whoever has the focus.
+    void chooseFromContextMenu(QLineEdit *cell, int item)
+    {
+        const std::unique_ptr<QMenu> menu(cell->createStandardContextMenu());
+        for (QAction *action : menu->actions()) {
+            const QString caption = action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            if (caption == QLatin1String(ContextItems[item]) && action->isEnabled())
+                action->trigger();
         }
     }
 
@@ -403,8 +474,8 @@ private:
         if (!message) {
             static const QRegularExpression invalid(QStringLiteral("^\".*\" is an invalid integer$"),
                                                     QRegularExpression::DotMatchesEverythingOption);
-            if (!invalid.match(text).hasMatch()
-                && text != QString::fromUtf8(engine::ProductTooLarge().what()))
+            if (!invalid.match(text).hasMatch() && text != QString::fromUtf8(engine::ProductTooLarge().what())
+                && text != QString::fromUtf8(engine::MultiplierBelowZero().what()))
                 fail(QStringLiteral("error box: unexpected message \"%1\"").arg(text));
             if (text.size() > 200)
                 fail(QStringLiteral("error box: a message of %1 characters").arg(text.size()));
@@ -461,6 +532,43 @@ private:
         }
         if (yellow > 1)
             fail(QStringLiteral("product cells: %1 are yellow").arg(yellow));
+    }
+
+    QStringList productTexts() const
+    {
+        QStringList texts;
+        for (int p = 1; p <= engine::ProductCells; ++p)
+            texts << text(QStringLiteral("Ep%1").arg(p));
+        return texts;
+    }
+
+    // A digit that a product cell took in this step is the digit of the
+    // product of the sheet as it is shown: a multiplicand with no gap
+    // between its digits times a multiplier the sheet takes.
+    void checkJudging(const QStringList &before)
+    {
+        const QStringList after = productTexts();
+        for (int p = 1; p <= engine::ProductCells; ++p) {
+            const QString &taken = after[p - 1];
+            if (taken.isEmpty() || taken == before[p - 1])
+                continue;
+            QString multiplicand;
+            bool gap = false;
+            for (int q = engine::MultiplicandCells; q >= 1; --q) {
+                const QString digit = text(QStringLiteral("Emd%1").arg(q));
+                if (digit.isEmpty() && !multiplicand.isEmpty())
+                    gap = true;
+                multiplicand += digit;
+            }
+            const auto digits = engine::tryStrToInt(multiplicand.toStdString());
+            const auto multiplier = engine::tryStrToInt(text(QStringLiteral("Emr1")).toStdString());
+            const auto product = digits && multiplier && *multiplier >= 0
+                                     ? engine::sheetProduct(*digits, *multiplier)
+                                     : std::nullopt;
+            if (gap || !product
+                || QString::fromStdString(engine::productDigitAt(*product, p)) != taken)
+                fail(QStringLiteral("judging: Ep%1 took \"%2\" on a sheet that does not give it").arg(p).arg(taken));
+        }
     }
 
     void checkPanels()
@@ -578,15 +686,10 @@ public:
 
     const Steps &steps() const { return m_steps; }
 
-    // Plays until the count or the time is reached or a fault is found.
-    void run(int count, std::chrono::seconds limit)
+    // Plays until the count is reached or a fault is found.
+    void run(int count)
     {
-        QElapsedTimer clock;
-        clock.start();
-        const auto timeUp = [&] {
-            return limit.count() > 0 && clock.elapsed() >= std::chrono::milliseconds(limit).count();
-        };
-        while (m_session.events() < count && !timeUp() && m_session.fault().isEmpty()) {
+        while (m_session.events() < count && m_session.fault().isEmpty()) {
             if (chance(60))
                 play({Step::Kind::GoodPupil, {}, pick(1 << 30)});
             else
@@ -596,7 +699,9 @@ public:
 
 private:
     bool chance(int oneIn) { return pick(oneIn) == 0; }
-    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+    // The engine's numbers are the same on every machine; a library's
+    // distributions need not be.
+    int pick(int count) { return int(m_random() % std::uint64_t(count)); }
     template<class List>
     auto any(const List &list) { return list[pick(int(std::size(list)))]; }
 
@@ -618,14 +723,37 @@ private:
             type(any(QStringLiteral(" +-.xaZ")));
         else if (roll < 70)
             play({Step::Kind::Key, {}, pick(int(std::size(Keys)))});
-        else if (roll < 76)
+        else if (roll < 75)
             play({Step::Kind::Paste, chance(20) ? LongDigits : any(OddPastes)});
-        else if (roll < 92)
+        else if (roll < 78)
+            pasteFromContextMenu();
+        else if (roll < 79)
+            play({Step::Kind::MiddleClick, any(Cells)});
+        else if (roll < 91)
             play({Step::Kind::Click, any(ClickTargets)});
-        else if (roll < 99)
+        else if (roll < 97)
             play({Step::Kind::Menu, any(MenuItems)});
+        else if (roll < 98)
+            play({Step::Kind::Wheel, any(ClickTargets), chance(2) ? 1 : -1});
+        else if (roll < 99 && chance(4))
+            play({Step::Kind::Resize, {}, (200 + pick(900)) * 10000 + 200 + pick(800)});
         else
             play({Step::Kind::RealBoxes, {}, 0, chance(3)});
+    }
+
+    // A right click into any cell and an item of its menu; a paste puts
+    // something on the clipboard first.
+    void pasteFromContextMenu()
+    {
+        const int item = pick(int(std::size(ContextItems)));
+        if (item == 0) {
+            const QString odd = chance(2) ? QString(QChar(u'0' + pick(10))) : any(OddPastes);
+            play({Step::Kind::Paste, odd, 0, true});
+        }
+        // The right click hands the cell the focus, which the tutor may send back.
+        const QString cell = any(Cells);
+        play({Step::Kind::RightClick, cell});
+        play({Step::Kind::ContextMenu, cell, item});
     }
 
     // Half the junk is aimed at the work page, where it matters.
@@ -698,7 +826,6 @@ void TestRandomPupil::randomPupil()
 {
     const std::uint64_t seed = settingOr("RANDOM_PUPIL_SEED", 20261213);
     const int count = int(settingOr("RANDOM_PUPIL_EVENTS", 20000));
-    const auto limit = std::chrono::seconds(settingOr("RANDOM_PUPIL_SECONDS", 120));
     qInfo("random pupil: seed %llu, up to %d events", static_cast<unsigned long long>(seed), count);
 
     Steps steps;
@@ -708,7 +835,7 @@ void TestRandomPupil::randomPupil()
     {
         Session session;
         RandomPupil pupil(session, seed);
-        pupil.run(count, limit);
+        pupil.run(count);
         steps = pupil.steps();
         fault = session.fault();
         events = session.events();

@@ -139,6 +139,10 @@ void TfMain::GuideMeClick(QObject *)
     } else {
         setChecked(GuideMe, true);
         setShown(MemoGuideMe, true);
+        // The sentence of the column in hand, not the one shown when the
+        // guide was switched off.
+        if (m_columnInHand > 0)
+            showGuide();
     }
 }
 
@@ -213,9 +217,12 @@ bool TfMain::EvenNumber(std::uint8_t n) const
 // ---------------------------------------------------------------------------
 // Multiplicand and multiplier
 
-void TfMain::EmdChange(QObject *)
+void TfMain::EmdChange(QObject *Sender)
 {
-    QWidget *cell = activeControl();
+    // The cell that changed, which is not always the focused one: a paste
+    // from a cell's context menu or a middle click changes a cell while the
+    // pupil may be held in an empty product cell.
+    auto *cell = qobject_cast<QWidget *>(Sender);
     if (!cell)
         return;
     const QString typed = text(cell);
@@ -270,11 +277,9 @@ void TfMain::Emr1Change(QObject *)
         setText(Emr1, QStringLiteral("5"));
     FMultiplicand = multiplicandValue();
     const std::int32_t multiplier = engine::strToInt(str(text(Emr1)));
-    const auto product = engine::sheetProduct(FMultiplicand, multiplier);
-    if (!product)
-        throw engine::ProductTooLarge();
+    const std::int32_t product = engine::sheetProductOrThrow(FMultiplicand, multiplier);
     FMultiplier = multiplier;
-    FProduct = *product;
+    FProduct = product;
     setText(LblShowAnswer, qs(engine::intToStr(FProduct)));
     GetAlgorithm(this, FMultiplier);
 }
@@ -319,40 +324,23 @@ void TfMain::EpEnter(QObject *Sender)
         return;
     }
 
-    if (cell == Ep1) {
-        // Empty cells left of the leftmost digit are not in use. A cell
-        // emptied between digits stays in sight: hidden, it could never be
-        // filled again, and every later exercise would stop at its column.
-        for (int p = engine::MultiplicandCells; p >= 1; --p) {
-            QWidget *digit = findCell(Multiplicand, p);
-            if (!text(digit).isEmpty())
-                break;
-            setShown(digit, false);
-        }
-        std::int32_t multiplier = FMultiplier;
-        if (isChecked(OneDigit)) {
-            FMultiplicand = multiplicandValue();
-            multiplier = engine::strToInt(str(text(Emr1)));
-        }
-        const auto product = engine::sheetProduct(FMultiplicand, multiplier);
-        if (!product)
-            throw engine::ProductTooLarge();
-        // A refused multiplier is not kept, as when it is typed.
-        FMultiplier = multiplier;
-        FProduct = std::abs(*product);
-        setText(LblShowAnswer, qs(engine::intToStr(FProduct)));
-        setShown(LblShowAnswer, isChecked(MnuShowAnswer));
-        for (int p = 1; p <= productLength(); ++p)
-            setShown(findCell(Product, p), true);
-        // Cells past the product hold nothing: a digit left there from a
-        // longer product, out of sight, would be read into the typed product.
-        for (int p = productLength() + 1; p <= engine::ProductCells; ++p)
-            setText(findCell(Product, p), QString());
-        MemoAlgorithm->clearLines();
-        GetAlgorithm(this, FMultiplier);
+    // The product is always that of the sheet as it stands: the units cell
+    // starts it, and so does any product cell when the sheet has changed
+    // since it was started.
+    fillMultiplicandGaps();
+    if (cell == Ep1 || !sheetAgrees()) {
+        if (!startProduct())
+            return;
     }
+    const int p = positionOf(cell);
+    if (p > productLength()) {
+        moveFocus(Ep1);
+        return;
+    }
+    for (int q = 1; q <= engine::ProductCells; ++q)
+        setShown(findCell(Product, q), q <= productLength());
+    m_columnInHand = p;
 
-    const int p = currentPosition();
     FStepKind = stepKindOf(p);
 
     if (FStepKind != engine::StepKind::LastNumber) {
@@ -365,7 +353,74 @@ void TfMain::EpEnter(QObject *Sender)
             setEditColor(number, Lime);
         }
     }
+    showGuide();
+}
 
+void TfMain::fillMultiplicandGaps()
+{
+    // An empty cell between digits is a zero, as the multiplier cell's entry
+    // makes it: the sheet then shows the multiplicand the product is of.
+    bool digitToTheLeft = false;
+    for (int p = engine::MultiplicandCells; p >= 1; --p) {
+        QWidget *digit = findCell(Multiplicand, p);
+        if (!text(digit).isEmpty())
+            digitToTheLeft = true;
+        else if (digitToTheLeft && isShown(digit))
+            setText(digit, QStringLiteral("0"));
+    }
+}
+
+bool TfMain::sheetAgrees() const
+{
+    QString digits;
+    for (int p = engine::MultiplicandCells; p >= 1; --p)
+        digits += text(findCell(Multiplicand, p));
+    return m_productStarted && engine::tryStrToInt(str(digits)) == m_productOf.first
+        && engine::tryStrToInt(str(text(Emr1))) == m_productOf.second;
+}
+
+bool TfMain::startProduct()
+{
+    // Empty cells left of the leftmost digit are not in use.
+    for (int p = engine::MultiplicandCells; p >= 1; --p) {
+        QWidget *digit = findCell(Multiplicand, p);
+        if (!text(digit).isEmpty())
+            break;
+        setShown(digit, false);
+    }
+    std::int32_t multiplier = FMultiplier;
+    std::int32_t product = 0;
+    try {
+        if (isChecked(OneDigit)) {
+            FMultiplicand = multiplicandValue();
+            multiplier = engine::strToInt(str(text(Emr1)));
+        }
+        product = engine::sheetProductOrThrow(FMultiplicand, multiplier);
+    } catch (const std::exception &error) {
+        // Nobody is held in a product row that has no product: the pupil is
+        // told once and sent to the multiplier, which can mend it.
+        showError(QString::fromUtf8(error.what()));
+        moveFocus(Emr1);
+        return false;
+    }
+    // A refused multiplier is not kept, as when it is typed.
+    FMultiplier = multiplier;
+    FProduct = product;
+    m_productStarted = true;
+    m_productOf = {FMultiplicand, FMultiplier};
+    setText(LblShowAnswer, qs(engine::intToStr(FProduct)));
+    setShown(LblShowAnswer, isChecked(MnuShowAnswer));
+    // Cells past the product hold nothing: a digit left there from a
+    // longer product, out of sight, would be read into the typed product.
+    for (int p = productLength() + 1; p <= engine::ProductCells; ++p)
+        setText(findCell(Product, p), QString());
+    MemoAlgorithm->clearLines();
+    GetAlgorithm(this, FMultiplier);
+    return true;
+}
+
+void TfMain::showGuide()
+{
     if (isChecked(GuideMe)) {
         setHeight(MemoGuideMe, GuideHeight);
         setShown(MemoGuideMe, true);
@@ -380,16 +435,32 @@ void TfMain::EpEnter(QObject *Sender)
 
 void TfMain::EpChange(QObject *Sender)
 {
-    QWidget *cell = activeControl();
-    const std::int32_t value = engine::tryStrToInt(str(text(Sender))).value_or(0);
+    // The cell that changed, which need not be the focused one (a paste
+    // from its context menu, a middle click).
+    auto *cell = qobject_cast<QLineEdit *>(Sender);
+    const std::int32_t value = engine::tryStrToInt(str(text(cell))).value_or(0);
     if (value < 0 || value > 9) {
         setText(cell, QString());
         return;
     }
+    // A sheet changed behind the product's back starts the product again
+    // before any digit is judged against it.
+    if (!sheetAgrees()) {
+        setText(cell, QString());
+        if (QWidget *focused = activeControl(); focused && focused == findCell(Product, m_columnInHand))
+            EpEnter(focused);
+        return;
+    }
     const std::int32_t typed = engine::tryStrToInt(typedProductText()).value_or(0);
-    const int p = currentPosition();
+    const int p = positionOf(cell);
     if (str(text(cell)) != productDigitAt(p)) {
         setText(cell, QString());
+        return;
+    }
+    if (cell != activeControl()) {
+        // A right digit for another column stays; the column in hand stays in hand.
+        if (typed == FProduct)
+            CheckAnswerComplete(typed);
         return;
     }
     QWidget *next = findCell(Product, p + 1);
@@ -405,6 +476,7 @@ void TfMain::EpExit(QObject *Sender)
 {
     auto *cell = qobject_cast<QLineEdit *>(Sender);
     setEditColor(cell, windowColor());
+    m_columnInHand = 0;
     // Only the pupil is held in an empty cell; the program's own moves go through.
     if (text(cell).isEmpty() && !focusMovedByProgram())
         moveFocus(cell);
@@ -484,6 +556,7 @@ void TfMain::CheckAnswerComplete(std::int32_t typed)
     if (typed != FProduct)
         return;
     ++FSolvedCount;
+    m_columnInHand = 0;
     for (int p = 1; p <= engine::TensLabels; ++p)
         setShown(findCell(CarriedTens, p), false);
     setShown(Shape2, false);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -80,6 +81,13 @@ private:
     void CarryTens();
     void ShowCarriedTens(std::int32_t value);
     void CheckAnswerComplete(std::int32_t typed);
+    void fillMultiplicandGaps();
+    bool sheetAgrees() const;
+    // Takes the exercise values from the sheet for a new product; false
+    // when the sheet cannot be read, after telling the pupil.
+    bool startProduct();
+    // Lays out the step guide and the rule and writes the guide's sentence.
+    void showGuide();
 
     std::int32_t FMultiplicand = 0;
     std::int32_t FMultiplier = 0;
@@ -88,6 +96,11 @@ private:
     std::int32_t FOfferAfter = 0;
     engine::StepKind FStepKind = engine::StepKind::FirstNumber; // set before it is first read
     std::string FNumberText;
+    // The position of the product cell being worked on; 0 when none is.
+    int m_columnInHand = 0;
+    // The multiplicand and multiplier of the product row, as read when it was started.
+    bool m_productStarted = false;
+    std::pair<std::int32_t, std::int32_t> m_productOf;
 
     // Components addressed by name rather than by family and position
     QLineEdit *Emd1 = nullptr;

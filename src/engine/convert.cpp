@@ -42,6 +42,11 @@ ProductTooLarge::ProductTooLarge()
 {
 }
 
+MultiplierBelowZero::MultiplierBelowZero()
+    : std::runtime_error("The multiplier must be a digit from 0 to 9.")
+{
+}
+
 std::optional<std::int32_t> tryStrToInt(std::string_view text)
 {
     std::string_view digits = text;

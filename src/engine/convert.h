@@ -24,6 +24,14 @@ public:
     ProductTooLarge();
 };
 
+// Raised for a multiplier below zero: the sheet's product would carry a sign
+// that no product cell can show.
+class MultiplierBelowZero : public std::runtime_error
+{
+public:
+    MultiplierBelowZero();
+};
+
 // The program's one string-to-integer conversion: an optional sign followed by
 // ASCII decimal digits, within the signed 32-bit range. Anything else (blanks,
 // letters, a lone sign, the empty text) throws ConvertError.

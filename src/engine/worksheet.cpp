@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet.h"
 
+#include "convert.h"
+
 #include <cstdlib>
 
 namespace engine {
@@ -69,6 +71,16 @@ std::optional<std::int32_t> sheetProduct(std::int32_t multiplicand, std::int32_t
     if (product > largestSheetProduct || product < -largestSheetProduct)
         return std::nullopt;
     return static_cast<std::int32_t>(product);
+}
+
+std::int32_t sheetProductOrThrow(std::int32_t multiplicand, std::int32_t multiplier)
+{
+    if (multiplier < 0)
+        throw MultiplierBelowZero();
+    const auto product = sheetProduct(multiplicand, multiplier);
+    if (!product)
+        throw ProductTooLarge();
+    return *product;
 }
 
 std::optional<std::int32_t> columnValue(int multiplier, StepKind kind, int d, int n, int carried)

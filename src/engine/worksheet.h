@@ -53,6 +53,10 @@ bool isPieceOfDigits(std::string_view text);
 // (at most nine digits); nullopt otherwise. Never overflows.
 std::optional<std::int32_t> sheetProduct(std::int32_t multiplicand, std::int32_t multiplier);
 
+// The same product for a multiplier the sheet takes; throws
+// MultiplierBelowZero or ProductTooLarge for one it refuses.
+std::int32_t sheetProductOrThrow(std::int32_t multiplicand, std::int32_t multiplier);
+
 // What the rule of the multiplier yields for one column, carried tens
 // included: its last digit is the product digit, its tens are carried on.
 // d is the column's multiplicand digit, n its neighbour to the right and

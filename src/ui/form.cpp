@@ -16,6 +16,7 @@
 #include <QSplitter>
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 namespace ui {
@@ -87,8 +88,8 @@ void Form::registerComponents()
         const QString name = child->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
-        Q_ASSERT_X(!m_components.contains(name.toLower()), "Form::registerComponents",
-                   qPrintable(name + QLatin1String(" is used twice")));
+        if (m_components.contains(name.toLower()))
+            throw std::logic_error("the component name \"" + name.toStdString() + "\" is used twice");
         m_components.insert(name.toLower(), child);
     }
 }
@@ -169,8 +170,13 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     auto *control = qobject_cast<QWidget *>(watched);
     const auto *focusEvent = static_cast<QFocusEvent *>(event);
+    ++m_focusEvents;
     if (event->type() == QEvent::FocusIn) {
         if (isWindowFocusChange(focusEvent) && control == m_entered)
+            return false;
+        // A focus-in that arrives after the handlers of the move that caused
+        // it have sent the focus on, or hidden the control, is stale.
+        if (control != QApplication::focusWidget() || control->isHidden())
             return false;
         m_entered = control;
         dispatch(control, Event::Enter, control);
@@ -216,8 +222,11 @@ void Form::moveFocus(QWidget *control)
     if (!canTakeFocus(control))
         return;
     const ProgramFocusMove move(m_programFocusMoves);
+    const int focusEventsBefore = m_focusEvents;
     control->setFocus(Qt::OtherFocusReason);
-    if (isActiveWindow() || control == m_entered)
+    // Qt delivered the move's events, though a box opened by a handler may
+    // have taken the activation away meanwhile.
+    if (isActiveWindow() || control == m_entered || m_focusEvents != focusEventsBefore)
         return;
     // In a window that is not active (a box was just closed and the desktop
     // has not handed the activation back yet) Qt only notes the focus for
@@ -262,6 +271,11 @@ void Form::setShown(QWidget *control, bool shown)
     // nothing, and above all no splitter layout.
     if (!control || isShown(control) == shown)
         return;
+    // Qt would hand the focus of a control it hides to the next one in the
+    // chain, running that one's enter handler behind the program's back;
+    // the program moves the focus itself.
+    if (!shown && control->hasFocus())
+        control->clearFocus();
     control->setVisible(shown);
     // A splitter lays out its panes later by itself; the pupil and the next
     // step of a handler see the new heights at once.

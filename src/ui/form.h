@@ -102,6 +102,8 @@ private:
     // The control whose enter handler ran last and whose leave handler has not.
     QWidget *m_entered = nullptr;
     int m_programFocusMoves = 0;
+    // Focus events seen, to tell whether Qt delivered a move's events.
+    int m_focusEvents = 0;
     DialogHook m_dialogHook;
 };
 

@@ -36,6 +36,35 @@ QStringList familiesFor(const QString &face)
     return {face};
 }
 
+// A label keeps its designed place but never cuts its text: it grows to
+// the text in its font, to the left when its text is right-aligned and
+// downwards when it wraps; a single line stays centred on its designed row.
+void fitToText(QLabel *label, const QRect &designed)
+{
+    const QFontMetrics metrics(label->font());
+    const int frame = 2 * label->margin();
+    QRect fitted = designed;
+    if (label->wordWrap()) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, designed.width() - frame, 10000),
+                                                  Qt::TextWordWrap, label->text());
+        fitted.setHeight(qMax(designed.height(), needed.height() + frame));
+    } else {
+        const int width = metrics.horizontalAdvance(label->text()) + frame;
+        if (width > designed.width()) {
+            if (label->alignment() & Qt::AlignRight)
+                fitted.setLeft(designed.right() + 1 - width);
+            else
+                fitted.setWidth(width);
+        }
+        const int height = metrics.height() + frame;
+        if (height > designed.height()) {
+            fitted.setTop(designed.top() - (height - designed.height()) / 2);
+            fitted.setHeight(height);
+        }
+    }
+    label->setGeometry(fitted);
+}
+
 class Builder
 {
 public:
@@ -72,7 +101,8 @@ private:
 QWidget *Builder::widget(const char *name) const
 {
     const auto found = m_widgets.find(QString::fromLatin1(name));
-    Q_ASSERT_X(found != m_widgets.end(), "applyLayout", name);
+    if (found == m_widgets.end())
+        throw LayoutError(std::string("the layout names no component \"") + name + "\" before this row");
     return found->second;
 }
 
@@ -144,9 +174,6 @@ QWidget *Builder::create(const Component &row, QWidget *parent)
         auto *edit = new QLineEdit(text, parent);
         edit->setAlignment(Qt::AlignCenter);
         edit->setTextMargins(0, 0, 0, 0);
-        // A digit dropped into a cell that has not the focus would be judged
-        // against the cell that has it.
-        edit->setAcceptDrops(false);
         return edit;
     }
     case Kind::Memo: {
@@ -185,7 +212,8 @@ void Builder::place(const Component &row, QWidget *widget, QWidget *parent)
     }
     if (row.kind == Kind::Page) {
         auto *pages = qobject_cast<PageContainer *>(parent);
-        Q_ASSERT(pages);
+        if (!pages)
+            throw LayoutError(std::string("the page \"") + row.name + "\" stands outside a page container");
         pages->addPage(widget);
         return;
     }
@@ -240,9 +268,9 @@ void Builder::bind(QObject *component, Form::Event event, const char *handler)
     if (!handler)
         return;
     Form::Handler resolved = m_handlers(handler);
-    Q_ASSERT_X(resolved, "applyLayout", handler);
-    if (resolved)
-        m_form.bind(component, event, std::move(resolved));
+    if (!resolved)
+        throw LayoutError(std::string("the window has no handler \"") + handler + '"');
+    m_form.bind(component, event, std::move(resolved));
 }
 
 void Builder::add(const Component &row)
@@ -284,6 +312,8 @@ void Builder::add(const Component &row)
         created->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 
     place(row, created, parent);
+    if (auto *label = qobject_cast<QLabel *>(created); label && row.kind == Kind::Label && row.align == Align::None)
+        whenSeen(label, [label, geometry = row.geometry] { fitToText(label, geometry); });
     if (qobject_cast<Shape *>(created))
         created->lower();
     if (row.hidden)
@@ -311,7 +341,10 @@ void Builder::addMenuItem(const MenuItem &item)
             action = m_form.menuBar()->addAction(caption);
         }
     } else {
-        QMenu *menu = m_menus.at(QString::fromLatin1(item.parent));
+        const auto found = m_menus.find(QString::fromLatin1(item.parent));
+        if (found == m_menus.end())
+            throw LayoutError(std::string("the menu names no menu \"") + item.parent + "\" before this item");
+        QMenu *menu = found->second;
         action = menu->addAction(caption);
     }
     action->setObjectName(name);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 namespace ui {
 
@@ -82,6 +83,14 @@ struct WindowLayout
 
 // Finds the handler that a row names; the window answers for its own handlers.
 using HandlerLookup = std::function<Form::Handler(const char *name)>;
+
+// A layout table that cannot be applied: a row names a parent, menu or
+// handler that does not exist. Raised at start-up, in every build.
+class LayoutError : public std::logic_error
+{
+public:
+    using std::logic_error::logic_error;
+};
 
 // Every component exists, named, placed and bound, when this returns. Fonts and
 // pictures of the pages other than the one shown first follow when their page
