@@ -180,7 +180,7 @@ void TestPractice::repeatableBySeed()
         for (int i = 0; i < 300; ++i) {
             const MultiplierChoice choice = everyChoice[i % std::size(everyChoice)];
             const SetExercise set = practice.next(1 + i % 4, choice, progress);
-            // Every third one goes wrong at the units, so comebacks play their part.
+            // Every third one goes wrong at the units, so that comebacks are drawn too.
             const ExerciseResult result =
                 worked(set.multiplicand, set.multiplier, i % 3 == 0 ? std::optional(StepKind::FirstNumber) : std::nullopt);
             practice.finished(result);
