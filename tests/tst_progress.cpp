@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress.h"
+
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using engine::ColumnResult;
+using engine::ExerciseResult;
+using engine::Progress;
+using engine::StepKind;
+using engine::Tally;
+
+namespace {
+
+ExerciseResult exercise(std::string time, int multiplicand, int multiplier, double seconds, bool solved,
+                        std::vector<ColumnResult> columns)
+{
+    ExerciseResult result;
+    result.time = std::move(time);
+    result.multiplicand = multiplicand;
+    result.multiplier = multiplier;
+    result.product = multiplicand * multiplier;
+    result.seconds = seconds;
+    result.columns = std::move(columns);
+    result.solved = solved;
+    return result;
+}
+
+ExerciseResult solvedIn(double seconds)
+{
+    return exercise("2026-12-13T14:05:09", 12, 3, seconds, true, {{1, StepKind::FirstNumber, 0}});
+}
+
+// Five exercises: 2 x 341 and 7 x 58 with slips, 7 x 3 abandoned after a
+// wrong units digit, 1 x 4 and 7 x 12 right the first time throughout.
+Progress recordedSession()
+{
+    Progress progress;
+    progress.add(exercise("2026-12-13T14:05:09", 341, 2, 12.04, true,
+                          {{1, StepKind::FirstNumber, 0}, {2, StepKind::MiddleNumber, 1}, {3, StepKind::MiddleNumber, 0}}));
+    progress.add(exercise("13.12.2026, 14:06", 58, 7, 20.46, true,
+                          {{1, StepKind::FirstNumber, 0}, {2, StepKind::MiddleNumber, 2}, {3, StepKind::LastNumber, 1}}));
+    progress.add(exercise("2026-12-13T14:07:00", 3, 7, 4.0, false, {{1, StepKind::FirstNumber, 1}}));
+    progress.add(exercise("2026-12-13T14:07:30", 4, 1, 3.0, true, {{1, StepKind::SingleDigitProduct, 0}}));
+    progress.add(exercise("2026-12-13T14:08:00", 12, 7, 8.0, true,
+                          {{1, StepKind::FirstNumber, 0}, {2, StepKind::MiddleNumber, 0}}));
+    return progress;
+}
+
+Tally tally(int firstTries, int rightFirstTime)
+{
+    return {firstTries, rightFirstTime};
+}
+
+} // namespace
+
+class TestProgress : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsSolvedExercisesOnly();
+    void wrongTriesOfAnExercise();
+    void talliesFirstTries();
+    void medianSeconds_data();
+    void medianSeconds();
+    void csvOfSolvedExercises();
+    void quotesCsvFields_data();
+    void quotesCsvFields();
+};
+
+void TestProgress::listsSolvedExercisesOnly()
+{
+    const Progress progress = recordedSession();
+    QCOMPARE(progress.solved(), 4);
+    std::vector<int> multiplicands;
+    for (const ExerciseResult &result : progress.exercises())
+        multiplicands.push_back(result.multiplicand);
+    QCOMPARE(multiplicands, (std::vector<int>{341, 58, 4, 12}));
+}
+
+void TestProgress::wrongTriesOfAnExercise()
+{
+    const ExerciseResult unordered = exercise("", 58, 7, 1.0, true,
+                                              {{3, StepKind::LastNumber, 1}, {1, StepKind::FirstNumber, 0},
+                                               {2, StepKind::MiddleNumber, 2}});
+    QCOMPARE(unordered.wrongTries(), 3);
+    QCOMPARE(unordered.wrongColumns(), (std::vector<int>{2, 3}));
+    QCOMPARE(solvedIn(1.0).wrongTries(), 0);
+    QVERIFY(solvedIn(1.0).wrongColumns().empty());
+}
+
+void TestProgress::talliesFirstTries()
+{
+    const Progress progress = recordedSession();
+    QCOMPARE(progress.digits(), tally(10, 6));
+    QCOMPARE(progress.digits().wrongFirstTime(), 4);
+    QCOMPARE(progress.digits().rightRate(), std::optional<double>(0.6));
+    QCOMPARE(Progress().digits().rightRate(), std::nullopt);
+
+    QCOMPARE(progress.byMultiplier(7), tally(6, 3));
+    QCOMPARE(progress.byMultiplier(2), tally(3, 2));
+    QCOMPARE(progress.byMultiplier(1), tally(1, 1));
+    QCOMPARE(progress.byMultiplier(9), tally(0, 0));
+
+    QCOMPARE(progress.byKind(StepKind::FirstNumber), tally(4, 3));
+    QCOMPARE(progress.byKind(StepKind::MiddleNumber), tally(4, 2));
+    QCOMPARE(progress.byKind(StepKind::LastNumber), tally(1, 0));
+    QCOMPARE(progress.byKind(StepKind::SingleDigitProduct), tally(1, 1));
+
+    QCOMPARE(progress.byRule(7, StepKind::FirstNumber), tally(3, 2));
+    QCOMPARE(progress.byRule(7, StepKind::MiddleNumber), tally(2, 1));
+    QCOMPARE(progress.byRule(2, StepKind::MiddleNumber), tally(2, 1));
+    QCOMPARE(progress.byRule(2, StepKind::LastNumber), tally(0, 0));
+
+    QCOMPARE(progress.byColumn(7, 1), tally(3, 2));
+    QCOMPARE(progress.byColumn(7, 2), tally(2, 1));
+    QCOMPARE(progress.byColumn(7, 3), tally(1, 0));
+    QCOMPARE(progress.byColumn(2, 3), tally(1, 1));
+}
+
+void TestProgress::medianSeconds_data()
+{
+    QTest::addColumn<QList<double>>("solved");
+    QTest::addColumn<QList<double>>("abandoned");
+    QTest::addColumn<double>("median"); // negative: none
+
+    QTest::newRow("no exercise") << QList<double>{} << QList<double>{} << -1.0;
+    QTest::newRow("only abandoned") << QList<double>{} << QList<double>{5.0} << -1.0;
+    QTest::newRow("one") << QList<double>{7.5} << QList<double>{} << 7.5;
+    QTest::newRow("odd count, unsorted") << QList<double>{20.5, 3.0, 12.0} << QList<double>{} << 12.0;
+    QTest::newRow("even count, mean of the middle two") << QList<double>{20.5, 3.0, 12.0, 8.0} << QList<double>{} << 10.0;
+    QTest::newRow("abandoned left out") << QList<double>{20.5, 3.0, 12.0} << QList<double>{1.0, 2.0} << 12.0;
+}
+
+void TestProgress::medianSeconds()
+{
+    QFETCH(QList<double>, solved);
+    QFETCH(QList<double>, abandoned);
+    QFETCH(double, median);
+    Progress progress;
+    for (const double seconds : solved)
+        progress.add(solvedIn(seconds));
+    for (const double seconds : abandoned) {
+        ExerciseResult result = solvedIn(seconds);
+        result.solved = false;
+        progress.add(result);
+    }
+    QCOMPARE(progress.medianSeconds(), median < 0 ? std::nullopt : std::optional<double>(median));
+}
+
+void TestProgress::csvOfSolvedExercises()
+{
+    QCOMPARE(QString::fromStdString(Progress().toCsv()),
+             QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns\n"));
+    QCOMPARE(QString::fromStdString(recordedSession().toCsv()),
+             QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns\n"
+                            "2026-12-13T14:05:09,341,2,682,12.0,1,2\n"
+                            "\"13.12.2026, 14:06\",58,7,406,20.5,3,2 3\n"
+                            "2026-12-13T14:07:30,4,1,4,3.0,0,\n"
+                            "2026-12-13T14:08:00,12,7,84,8.0,0,\n"));
+}
+
+void TestProgress::quotesCsvFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "2026-12-13T14:05:09" << "2026-12-13T14:05:09";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("spaces stay plain") << "2 3" << "2 3";
+    QTest::newRow("semicolon stays plain") << "a;b" << "a;b";
+    QTest::newRow("comma") << "13.12.2026, 14:06" << "\"13.12.2026, 14:06\"";
+    QTest::newRow("double quotes doubled") << "say \"7\"" << "\"say \"\"7\"\"\"";
+    QTest::newRow("lone double quote") << "\"" << "\"\"\"\"";
+    QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
+    QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
+}
+
+void TestProgress::quotesCsvFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(QString::fromStdString(engine::csvField(text.toStdString())), field);
+}
+
+QTEST_APPLESS_MAIN(TestProgress)
+#include "tst_progress.moc"
