@@ -14,7 +14,7 @@
 // keys. After the loop the sheet is compared with the sheet before it, so a
 // pass that did not return to its start fails the benchmark.
 
-#include "unit1.h"
+#include "mainwindow.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -83,12 +83,12 @@ private:
     void toSecondProductColumn();
     void measure(const std::function<void()> &pass);
 
-    std::unique_ptr<TfMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void BenchTutor::init()
 {
-    m_window = std::make_unique<TfMain>();
+    m_window = std::make_unique<MainWindow>();
     m_window->setDialogHook([](ui::Form::Dialog, const QString &) {});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -97,7 +97,7 @@ void BenchTutor::init()
     // would not run.
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->MenuItem2Click(nullptr);
+    m_window->find<QAction>(QStringLiteral("WorkPageItem"))->trigger();
     QApplication::processEvents();
 }
 
@@ -198,7 +198,7 @@ void BenchTutor::multiplierDigit()
         press(Multiplier);
         ui::Form::setText(multiplier, QString());
     });
-    QCOMPARE(m_window->product(), 31969);
+    QCOMPARE(m_window->exercise().product(), 31969);
     QVERIFY(!m_window->find<ui::Memo>(QStringLiteral("MemoAlgorithm"))->lines().isEmpty());
 }
 
@@ -237,7 +237,7 @@ void BenchTutor::rightProductDigit()
     };
     type(QStringLiteral("691"));
     QCOMPARE(focusName(), QStringLiteral("Ep5"));
-    QVERIFY(m_window->solvedCount() == 0);
+    QVERIFY(m_window->exercise().solvedCount() == 0);
     undo();
 
     measure([&] {
@@ -260,13 +260,13 @@ void BenchTutor::wrongProductDigit()
 void BenchTutor::wholeExercise()
 {
     cell(QStringLiteral("Emd4"))->setFocus();
-    const int solved = m_window->solvedCount();
+    const int solved = m_window->exercise().solvedCount();
     measure([] {
         type(QStringLiteral("99999"));
         press(Qt::Key_Tab);
         type(QStringLiteral("19998"));
     });
-    QVERIFY(m_window->solvedCount() > solved + 1);
+    QVERIFY(m_window->exercise().solvedCount() > solved + 1);
 }
 
 QTEST_MAIN(BenchTutor)

@@ -5,7 +5,7 @@
 // the focus, clicks to the control under the mouse, and the boxes the
 // window would show are recorded instead.
 
-#include "unit1.h"
+#include "mainwindow.h"
 #include "widgets.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ class Pupil
 {
 public:
     Pupil()
-        : window(std::make_unique<TfMain>())
+        : window(std::make_unique<MainWindow>())
     {
         window->setDialogHook([this](ui::Form::Dialog kind, const QString &text) {
             (kind == ui::Form::Dialog::Message ? messages : errors) << text;
@@ -33,7 +33,7 @@ public:
     // Call once after construction, inside the test function.
     bool ready() { return QTest::qWaitForWindowActive(window.get()); }
 
-    void openWorkPage() { window->find<QAction>(QStringLiteral("MenuItem2"))->trigger(); }
+    void openWorkPage() { window->find<QAction>(QStringLiteral("WorkPageItem"))->trigger(); }
 
     QLineEdit *edit(const QString &name) const { return window->find<QLineEdit>(name); }
     QLabel *label(const QString &name) const { return window->find<QLabel>(name); }
@@ -154,7 +154,7 @@ public:
     }
     QString text(const QString &name) const { return ui::Form::text(window->findComponent(name)); }
 
-    std::unique_ptr<TfMain> window;
+    std::unique_ptr<MainWindow> window;
     QStringList messages;
     QStringList errors;
 };

@@ -121,7 +121,7 @@ void TestAccess::menuItemsHaveNames()
     QCOMPARE(barNames, (QStringList{QStringLiteral("Story Page"), QStringLiteral("Work Page"),
                                     QStringLiteral("About"), QStringLiteral("Help")}));
 
-    QMenu *help = m_pupil->item(QStringLiteral("MenuItem3"))->menu();
+    QMenu *help = m_pupil->item(QStringLiteral("Help"))->menu();
     help->popup(bar->mapToGlobal(QPoint(0, bar->height())));
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QAccessibleInterface *helpNode = QAccessible::queryAccessibleInterface(help);
@@ -173,7 +173,7 @@ void TestAccess::keyboardAloneRunsPagesAndExercises()
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
     m_pupil->type(QStringLiteral("3"));
     m_pupil->press(Qt::Key_Tab);
-    QCOMPARE(m_pupil->window->product(), 9009);
+    QCOMPARE(m_pupil->window->exercise().product(), 9009);
     m_pupil->type(QStringLiteral("9009"));
     QCOMPARE(m_pupil->messages.size(), 2);
 

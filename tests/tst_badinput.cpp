@@ -165,8 +165,8 @@ void TestBadInput::pastedIntoACell()
     QCOMPARE(m_pupil->focused(), focus);
     QCOMPARE(m_pupil->errors, box.isEmpty() ? QStringList() : QStringList{box});
     QCOMPARE(otherCells(*m_pupil, cell), others);
-    QCOMPARE(m_pupil->window->multiplier(), multiplier);
-    QCOMPARE(m_pupil->window->product(), product);
+    QCOMPARE(m_pupil->window->exercise().multiplier(), multiplier);
+    QCOMPARE(m_pupil->window->exercise().product(), product);
     if (!box.isEmpty())
         QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), rule);
 

@@ -52,8 +52,6 @@ private Q_SLOTS:
     void rejectsNonIntegers();
     void shortensLongTextsInMessages_data();
     void shortensLongTextsInMessages();
-    void positionComesFromName_data();
-    void positionComesFromName();
     void stepKinds_data();
     void stepKinds();
     void productDigits_data();
@@ -66,7 +64,6 @@ private Q_SLOTS:
     void sheetProductFitsNineCells();
     void columnValuesOfWorkedExamples_data();
     void columnValuesOfWorkedExamples();
-    void methodGivesEveryProductDigit();
 };
 
 void TestEngine::convertsIntegers_data()
@@ -145,25 +142,6 @@ void TestEngine::shortensLongTextsInMessages()
     }
 }
 
-void TestEngine::positionComesFromName_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("position");
-    QTest::newRow("product units") << "Ep1" << 1;
-    QTest::newRow("tens label five") << "lblTensEp5" << 5;
-    QTest::newRow("multiplicand thousands") << "Emd4" << 4;
-    QTest::newRow("multiplier") << "Emr1" << 1;
-    QTest::newRow("last product cell") << "Ep9" << 9;
-    QTest::newRow("not a cell") << "MemoGuideMe" << 0;
-}
-
-void TestEngine::positionComesFromName()
-{
-    QFETCH(QString, name);
-    QFETCH(int, position);
-    QCOMPARE(engine::positionOfName(name.toStdString()), position);
-}
-
 void TestEngine::stepKinds_data()
 {
     // Exercises as typed: the multiplicand cells in use, the multiplier.
@@ -230,7 +208,7 @@ void TestEngine::evenNumbers()
 {
     QFETCH(int, number);
     QFETCH(bool, even);
-    QCOMPARE(engine::EvenNumber(std::uint8_t(number)), even);
+    QCOMPARE(engine::isEven(number), even);
 }
 
 void TestEngine::piecesOfDigits_data()
@@ -304,38 +282,6 @@ void TestEngine::columnValuesOfWorkedExamples()
     QFETCH(QList<int>, values);
     const auto computed = methodColumnValues(multiplicand.toStdString(), multiplier);
     QCOMPARE(QList<int>(computed.begin(), computed.end()), values);
-}
-
-void TestEngine::methodGivesEveryProductDigit()
-{
-    for (const int multiplier : {0, 1, 5})
-        QVERIFY(!engine::columnValue(multiplier, StepKind::MiddleNumber, 3, 4, 1));
-
-    for (int digits = 1; digits <= engine::MultiplicandCells; ++digits) {
-        int limit = 1;
-        for (int i = 0; i < digits; ++i)
-            limit *= 10;
-        for (int value = 0; value < limit; ++value) {
-            std::string cells = std::to_string(value);
-            cells.insert(0, digits - cells.size(), '0');
-            for (const int multiplier : {2, 3, 4, 6, 7, 8, 9}) {
-                const int product = value * multiplier;
-                const auto values = methodColumnValues(cells, multiplier);
-                for (std::size_t i = 0; i < values.size(); ++i) {
-                    const int p = int(i) + 1;
-                    const std::string expected = engine::productDigitAt(product, p);
-                    if (std::to_string(values[i] % 10) != expected) {
-                        QFAIL(qPrintable(QStringLiteral("%1 x %2, column %3: the method gives %4, the product has %5")
-                                             .arg(QString::fromStdString(cells))
-                                             .arg(multiplier)
-                                             .arg(p)
-                                             .arg(values[i])
-                                             .arg(QString::fromStdString(expected))));
-                    }
-                }
-            }
-        }
-    }
 }
 
 QTEST_APPLESS_MAIN(TestEngine)

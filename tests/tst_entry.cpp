@@ -116,9 +116,9 @@ void TestEntry::multiplier()
     m_pupil->play(script);
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
     QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), multiplierText);
-    QCOMPARE(m_pupil->window->multiplicand(), multiplicand);
-    QCOMPARE(m_pupil->window->multiplier(), multiplier);
-    QCOMPARE(m_pupil->window->product(), multiplicand * multiplier);
+    QCOMPARE(m_pupil->window->exercise().multiplicand(), multiplicand);
+    QCOMPARE(m_pupil->window->exercise().multiplier(), multiplier);
+    QCOMPARE(m_pupil->window->exercise().product(), multiplicand * multiplier);
     QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), answer);
     QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), ruleFor(multiplier));
     QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList());
@@ -149,17 +149,17 @@ void TestEntry::conversionErrorsKeepWhatWasShown()
     QFETCH(int, multiplicand);
     QFETCH(QString, multiplierText);
     m_pupil->play(before);
-    const int multiplier = m_pupil->window->multiplier();
-    const int product = m_pupil->window->product();
+    const int multiplier = m_pupil->window->exercise().multiplier();
+    const int product = m_pupil->window->exercise().product();
     const QString answer = m_pupil->text(QStringLiteral("LblShowAnswer"));
     const QStringList rule = m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines();
 
     m_pupil->play(script);
     QCOMPARE(m_pupil->errors.last(), error);
     QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), multiplierText);
-    QCOMPARE(m_pupil->window->multiplicand(), multiplicand);
-    QCOMPARE(m_pupil->window->multiplier(), multiplier);
-    QCOMPARE(m_pupil->window->product(), product);
+    QCOMPARE(m_pupil->window->exercise().multiplicand(), multiplicand);
+    QCOMPARE(m_pupil->window->exercise().multiplier(), multiplier);
+    QCOMPARE(m_pupil->window->exercise().product(), product);
     QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), answer);
     QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), rule);
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
@@ -170,9 +170,13 @@ void TestEntry::secondCharacterInMultiplicandCell_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("productEmptied");
-    QTest::newRow("34: consecutive, moves on") << "@Emd4 End 4" << "Emd3" << true;
-    QTest::newRow("43: only emptied") << "@Emd4 Home 4" << "Emd4" << false;
-    QTest::newRow("3a: only emptied") << "@Emd4 End a" << "Emd4" << false;
+    // 3005 x 7, the units digit 5 written; a second character goes behind
+    // the 3 from the context menu while the pupil is held in Ep2, or the
+    // pupil types one into the cell itself.
+    QTest::newRow("34: consecutive, moves on") << "paste 4" << "Emd3" << true;
+    QTest::newRow("35: only emptied") << "paste 5" << "Ep2" << false;
+    QTest::newRow("3a: only emptied") << "paste a" << "Ep2" << false;
+    QTest::newRow("43 typed in front: only emptied") << "Home 4" << "Emd4" << false;
 }
 
 void TestEntry::secondCharacterInMultiplicandCell()
@@ -180,20 +184,39 @@ void TestEntry::secondCharacterInMultiplicandCell()
     QFETCH(QString, script);
     QFETCH(QString, focus);
     QFETCH(bool, productEmptied);
-    m_pupil->play(QStringLiteral("@Emd4 3"));
-    // Something in the product row to see whether it is emptied.
-    ui::Form::setText(m_pupil->edit(QStringLiteral("Ep1")), QStringLiteral("8"));
-    m_pupil->play(script);
+    if (script.startsWith(QLatin1String("paste "))) {
+        m_pupil->play(QStringLiteral("@Emd4 3 @Emd1 5 7 Tab 5"));
+        QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
+        QApplication::clipboard()->setText(script.section(QLatin1Char(' '), 1));
+        if (QApplication::clipboard()->text() != script.section(QLatin1Char(' '), 1))
+            QSKIP("this platform has no clipboard");
+        QVERIFY(m_pupil->contextMenu(QStringLiteral("Emd4"), {QStringLiteral("Paste")}));
+    } else {
+        m_pupil->play(QStringLiteral("@Emd4 3 @Emd4"));
+        m_pupil->play(script);
+    }
     QCOMPARE(m_pupil->text(QStringLiteral("Emd4")), QString());
     QCOMPARE(m_pupil->focused(), focus);
-    QCOMPARE(m_pupil->text(QStringLiteral("Ep1")), productEmptied ? QString() : QStringLiteral("8"));
+    if (script.startsWith(QLatin1String("paste ")))
+        QCOMPARE(m_pupil->text(QStringLiteral("Ep1")), productEmptied ? QString() : QStringLiteral("5"));
 }
 
 void TestEntry::enteringMultiplierEmptiesAnswerAndPanels()
 {
-    m_pupil->window->GetAlgorithm(m_pupil->window.get(), 5);
-    ui::Form::setText(m_pupil->label(QStringLiteral("LblShowAnswer")), QStringLiteral("11110"));
-    m_pupil->memo(QStringLiteral("MemoGuideMe"))->appendLine(QStringLiteral("a sentence"));
+    // After 3 x 3 the rule for three and the last guide sentence stay; the
+    // answer, shown as it is typed, is taken back when the multiplier is
+    // entered from the units cell.
+    m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9 @Emd1 4"));
+    QCOMPARE(m_pupil->messages.size(), 1);
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+    m_pupil->play(QStringLiteral("2"));
+    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QStringLiteral("8"));
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines().size(), 2);
+    // Leaving for the product and coming back by a click, past the hold.
+    m_pupil->play(QStringLiteral("Tab 8"));
+    QCOMPARE(m_pupil->messages.size(), 2);
+    QVERIFY(!m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines().isEmpty());
+    QVERIFY(!m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines().isEmpty());
     m_pupil->click(QStringLiteral("Emr1"));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
     QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QString());
@@ -224,7 +247,7 @@ void TestEntry::oneGapFilledPerEntry()
     QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("1|0||"));
     QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), QString());
     m_pupil->play(QStringLiteral("5"));
-    QCOMPARE(m_pupil->window->multiplicand(), 10);
+    QCOMPARE(m_pupil->window->exercise().multiplicand(), 10);
 
     // Leaving the multiplier starts the product, which sends the pupil back
     // to the empty units cell; entering the multiplier again fills the next gap.
@@ -243,14 +266,14 @@ void TestEntry::tooLargeProductIsRefused()
     m_pupil->play(QStringLiteral("1"));
     QCOMPARE(m_pupil->errors.size(), 1);
     QVERIFY2(m_pupil->errors.first().contains(QStringLiteral("work sheet")), qPrintable(m_pupil->errors.first()));
-    QCOMPARE(m_pupil->window->multiplier(), 10001);
-    QCOMPARE(m_pupil->window->product(), 99999999);
+    QCOMPARE(m_pupil->window->exercise().multiplier(), 10001);
+    QCOMPARE(m_pupil->window->exercise().product(), 99999999);
     QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QStringLiteral("99999999"));
 
     // A product of 32 bits and more is refused the same way, not wrapped.
     m_pupil->play(QStringLiteral("99999"));
     QCOMPARE(m_pupil->errors.size(), 6);
-    QCOMPARE(m_pupil->window->product(), 99999999);
+    QCOMPARE(m_pupil->window->exercise().product(), 99999999);
 
     // Going on to the product with the refused multiplier shows one box and
     // sends the pupil back to the multiplier, and the multiplier is not taken.
@@ -260,8 +283,8 @@ void TestEntry::tooLargeProductIsRefused()
     m_pupil->play(QStringLiteral("Tab"));
     QCOMPARE(m_pupil->errors.size(), 1);
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
-    QCOMPARE(m_pupil->window->multiplier(), 10001);
-    QCOMPARE(m_pupil->window->product(), 99999999);
+    QCOMPARE(m_pupil->window->exercise().multiplier(), 10001);
+    QCOMPARE(m_pupil->window->exercise().product(), 99999999);
 }
 
 void TestEntry::longPasteIsHandledQuickly_data()

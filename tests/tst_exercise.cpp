@@ -124,7 +124,7 @@ void TestExercise::wholeExercise()
     QFETCH(QStringList, tens);
     m_pupil->setExercise(multiplicand, multiplier);
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
-    QCOMPARE(m_pupil->window->product(), product.toInt());
+    QCOMPARE(m_pupil->window->exercise().product(), product.toInt());
 
     for (qsizetype i = 0; i < product.size(); ++i) {
         const QString cell = QStringLiteral("Ep%1").arg(i + 1);
@@ -138,7 +138,7 @@ void TestExercise::wholeExercise()
         }
     }
     QCOMPARE(m_pupil->messages, QStringList{QStringLiteral("Very Good!")});
-    QCOMPARE(m_pupil->window->solvedCount(), 1);
+    QCOMPARE(m_pupil->window->exercise().solvedCount(), 1);
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emd4"));
     QCOMPARE(m_pupil->errors, QStringList());
 }
@@ -146,7 +146,7 @@ void TestExercise::wholeExercise()
 void TestExercise::sheetAfterTheClearing()
 {
     m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("4"));
-    m_pupil->window->MnuShowAnswerClick(nullptr);
+    m_pupil->item(QStringLiteral("ShowAnswerItem"))->trigger();
     // What the box would show over: the finished product and the aids put away.
     bool checkedUnderTheBox = false;
     m_pupil->window->setDialogHook([this, &checkedUnderTheBox](ui::Form::Dialog, const QString &text) {
@@ -173,8 +173,8 @@ void TestExercise::sheetAfterTheClearing()
 
     // Kept: the count, the product, the rule, the finished product's cells
     // and the answer label's visibility.
-    QCOMPARE(m_pupil->window->solvedCount(), 1);
-    QCOMPARE(m_pupil->window->product(), 8888);
+    QCOMPARE(m_pupil->window->exercise().solvedCount(), 1);
+    QCOMPARE(m_pupil->window->exercise().product(), 8888);
     QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines().first(), QStringLiteral("Rule for Four:"));
     QCOMPARE(m_pupil->hidden(QStringLiteral("Ep"), 9), QStringLiteral("Ep9 Ep8 Ep7 Ep6 Ep5"));
     QVERIFY(m_pupil->shown(QStringLiteral("LblShowAnswer")));
@@ -197,13 +197,13 @@ void TestExercise::shorterMultiplicandDoesNotLockOutLongerOnes()
     m_pupil->type(QStringLiteral("1234"));
     m_pupil->type(QStringLiteral("5"));
     m_pupil->press(Qt::Key_Tab);
-    QCOMPARE(m_pupil->window->multiplicand(), 1234);
+    QCOMPARE(m_pupil->window->exercise().multiplicand(), 1234);
     // The guide, put away at the end of the first exercise, is back at its height.
     QVERIFY(m_pupil->shown(QStringLiteral("MemoGuideMe")));
     QCOMPARE(m_pupil->widget(QStringLiteral("MemoGuideMe"))->height(), 89);
     m_pupil->type(QStringLiteral("0716"));
     QCOMPARE(m_pupil->messages.size(), 2);
-    QCOMPARE(m_pupil->window->product(), 6170);
+    QCOMPARE(m_pupil->window->exercise().product(), 6170);
 }
 
 void TestExercise::ringFollowsTheColumns_data()
@@ -238,7 +238,7 @@ void TestExercise::ringFollowsTheColumns()
     QCOMPARE(ring->x(), ringLeft);
     QCOMPARE(ring->y(), 35);
     QCOMPARE(static_cast<ui::Shape *>(ring)->fillColor(), Lime);
-    QCOMPARE(QString::fromStdString(m_pupil->window->numberText()), numberText);
+    QCOMPARE(QString::fromStdString(m_pupil->window->exercise().numberText()), numberText);
     QStringList lime;
     for (int p = 4; p >= 1; --p) {
         QLineEdit *cell = m_pupil->edit(QStringLiteral("Emd%1").arg(p));
@@ -363,7 +363,7 @@ void TestExercise::emptyProductCellHoldsThePupil()
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
     QCOMPARE(background(m_pupil->edit(QStringLiteral("Ep2"))), Yellow);
     QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QStringLiteral("4"));
-    QCOMPARE(m_pupil->window->product(), 8888);
+    QCOMPARE(m_pupil->window->exercise().product(), 8888);
 }
 
 void TestExercise::productCellBeforeTheExerciseIsSetUp_data()
@@ -381,18 +381,18 @@ void TestExercise::productCellBeforeTheExerciseIsSetUp()
     QFETCH(QString, cell);
     QFETCH(QString, focus);
     m_pupil->play(before);
-    const int product = m_pupil->window->product();
+    const int product = m_pupil->window->exercise().product();
     m_pupil->click(cell);
     QCOMPARE(m_pupil->focused(), focus);
     QCOMPARE(background(m_pupil->edit(cell)), ui::Form::windowColor());
-    QCOMPARE(m_pupil->window->product(), product);
+    QCOMPARE(m_pupil->window->exercise().product(), product);
     QVERIFY(!m_pupil->shown(QStringLiteral("Shape2")));
     QCOMPARE(m_pupil->errors, QStringList());
 }
 
 void TestExercise::guideMeSwitchesTheGuide()
 {
-    QAction *guideMe = m_pupil->item(QStringLiteral("GuideMe"));
+    QAction *guideMe = m_pupil->item(QStringLiteral("GuideMeItem"));
     m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("4"));
     guideMe->trigger();
     QVERIFY(!guideMe->isChecked());
@@ -426,7 +426,7 @@ void TestExercise::everyExerciseIsPraised()
     m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("5"));
     m_pupil->type(QStringLiteral("01111"));
     QCOMPARE(m_pupil->messages, QStringList(4, QStringLiteral("Very Good!")));
-    QCOMPARE(m_pupil->window->solvedCount(), 4);
+    QCOMPARE(m_pupil->window->exercise().solvedCount(), 4);
 }
 
 void TestExercise::multiplierChangedUnderTheProductStartsItAgain()
@@ -443,7 +443,7 @@ void TestExercise::multiplierChangedUnderTheProductStartsItAgain()
     // The next digit is not judged against 12036: the product starts again
     // for 5015, in its four cells, from the units.
     m_pupil->type(QStringLiteral("1"));
-    QCOMPARE(m_pupil->window->product(), 5015);
+    QCOMPARE(m_pupil->window->exercise().product(), 5015);
     QCOMPARE(m_pupil->hidden(QStringLiteral("Ep"), 9), QStringLiteral("Ep9 Ep8 Ep7 Ep6 Ep5"));
     QCOMPARE(m_pupil->texts(QStringLiteral("Ep"), 5), QStringLiteral("|2|0|3|6"));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
@@ -465,7 +465,7 @@ void TestExercise::cellEmptiedBetweenDigitsBecomesZero()
     // The sheet and the product agree again: 1034 x 3 = 3102.
     m_pupil->click(QStringLiteral("Ep1"));
     QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("1|0|3|4"));
-    QCOMPARE(m_pupil->window->product(), 3102);
+    QCOMPARE(m_pupil->window->exercise().product(), 3102);
     QCOMPARE(m_pupil->hidden(QStringLiteral("Ep"), 9), QStringLiteral("Ep9 Ep8 Ep7 Ep6 Ep5"));
     QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), QString());
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
@@ -528,7 +528,7 @@ void TestExercise::sheetThatCannotBeReadSendsThePupilBack()
     QFETCH(QString, digits);
     m_pupil->play(script);
     QCOMPARE(m_pupil->errors, QStringList{error});
-    const std::int32_t product = m_pupil->window->product();
+    const std::int32_t product = m_pupil->window->exercise().product();
 
     // Going on to the product: the box once, then back to the multiplier,
     // and nobody is held in the product row; first by a click on a product
@@ -541,7 +541,7 @@ void TestExercise::sheetThatCannotBeReadSendsThePupilBack()
     m_pupil->play(QStringLiteral("Tab"));
     QCOMPARE(m_pupil->errors, QStringList{error});
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
-    QCOMPARE(m_pupil->window->product(), product);
+    QCOMPARE(m_pupil->window->exercise().product(), product);
     for (int p = 1; p <= 9; ++p)
         QVERIFY(background(m_pupil->edit(QStringLiteral("Ep%1").arg(p))) != Yellow);
     m_pupil->play(QStringLiteral("@Ep1"));
@@ -556,7 +556,7 @@ void TestExercise::sheetThatCannotBeReadSendsThePupilBack()
 
 void TestExercise::guideSwitchedOnAgainShowsTheColumnInHand()
 {
-    QAction *guideMe = m_pupil->item(QStringLiteral("GuideMe"));
+    QAction *guideMe = m_pupil->item(QStringLiteral("GuideMeItem"));
     // 12 x 4 = 48: the guide is switched off in the units column and on
     // again in the tens column.
     m_pupil->setExercise(QStringLiteral("12"), QStringLiteral("4"));

@@ -301,38 +301,28 @@ void TestForm::memoKeepsEmptyLines()
 void TestForm::brokenLayoutTableFailsAtOnce_data()
 {
     QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("handler");
     QTest::addColumn<QString>("menu");
-    QTest::newRow("a parent that is not in the table") << "Pannel" << "onEdit" << "Help";
-    QTest::newRow("a misspelt handler") << "Panel" << "onEdti" << "Help";
-    QTest::newRow("a menu item under a menu that is not there") << "Panel" << "onEdit" << "Hlep";
+    QTest::newRow("a parent that is not in the table") << "Pannel" << "Help";
+    QTest::newRow("a menu item under a menu that is not there") << "Panel" << "Hlep";
 }
 
 void TestForm::brokenLayoutTableFailsAtOnce()
 {
     QFETCH(QString, parent);
-    QFETCH(QString, handler);
     QFETCH(QString, menu);
     const QByteArray parentName = parent.toLatin1();
-    const QByteArray handlerName = handler.toLatin1();
     const QByteArray menuName = menu.toLatin1();
     const ui::Component components[] = {
         {.kind = ui::Kind::Panel, .name = "Panel"},
-        {.kind = ui::Kind::Edit, .name = "Cell", .parent = parentName.constData(), .geometry = {0, 0, 20, 20},
-         .onChange = handlerName.constData()},
+        {.kind = ui::Kind::Edit, .name = "Cell", .parent = parentName.constData(), .geometry = {0, 0, 20, 20}},
     };
     const ui::MenuItem menuItems[] = {
         {.name = "Help", .caption = "Help", .opensMenu = true},
         {.name = "Contents", .caption = "Contents", .parent = menuName.constData()},
     };
     const ui::WindowLayout window{.caption = "Broken", .position = {0, 0}, .clientSize = {100, 100}, .icon = ""};
-    const ui::HandlerLookup handlers = [](const char *name) -> ui::Form::Handler {
-        if (qstrcmp(name, "onEdit") == 0)
-            return [](QObject *) {};
-        return {};
-    };
     ui::Form form;
-    QVERIFY_THROWS_EXCEPTION(ui::LayoutError, ui::applyLayout(form, window, components, menuItems, handlers));
+    QVERIFY_THROWS_EXCEPTION(ui::LayoutError, ui::applyLayout(form, window, components, menuItems));
 }
 
 QTEST_MAIN(TestForm)

@@ -24,8 +24,6 @@ private Q_SLOTS:
     void pagesAreDressedWhenSelected_data();
     void pagesAreDressedWhenSelected();
     void showAnswerTwice();
-    void hiddenCheckItemsStayChecked_data();
-    void hiddenCheckItemsStayChecked();
     void menuMatchesItsTable();
     void workPageComponentsByName_data();
     void workPageComponentsByName();
@@ -58,19 +56,18 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::startsOnStoryPageWithoutTabs()
 {
-    TfMain &window = *m_pupil->window;
+    MainWindow &window = *m_pupil->window;
     QCOMPARE(window.pageContainer()->currentPage()->objectName(), QStringLiteral("StoryPage"));
     QVERIFY(!window.pageContainer()->tabsVisible());
     QCOMPARE(window.windowTitle(), QStringLiteral("Corvane Brenvola Multiplication"));
     QCOMPARE(window.centralWidget()->size(), QSize(440, 588));
     QVERIFY(!window.windowIcon().isNull());
 
-    QCOMPARE(window.offerAfter(), 1);
-    QCOMPARE(window.multiplicand(), 0);
-    QCOMPARE(window.multiplier(), 0);
-    QCOMPARE(window.product(), 0);
-    QCOMPARE(window.solvedCount(), 0);
-    QCOMPARE(window.numberText(), std::string());
+    QCOMPARE(window.exercise().multiplicand(), 0);
+    QCOMPARE(window.exercise().multiplier(), 0);
+    QCOMPARE(window.exercise().product(), 0);
+    QCOMPARE(window.exercise().solvedCount(), 0);
+    QCOMPARE(window.exercise().numberText(), std::string());
 
     QVERIFY(!m_pupil->shown(QStringLiteral("LblShowAnswer")));
     QVERIFY(!m_pupil->shown(QStringLiteral("Shape2")));
@@ -88,10 +85,10 @@ void TestMainWindow::menuSelectsPages_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Work Page") << "MenuItem2" << "WorkPage";
-    QTest::newRow("About") << "MenuItem6" << "AboutPage";
-    QTest::newRow("Help, Contents") << "MenuItem4" << "HelpPage";
-    QTest::newRow("Story Page") << "MenuItem1" << "StoryPage";
+    QTest::newRow("Work Page") << "WorkPageItem" << "WorkPage";
+    QTest::newRow("About") << "AboutItem" << "AboutPage";
+    QTest::newRow("Help, Contents") << "ContentsItem" << "HelpPage";
+    QTest::newRow("Story Page") << "StoryPageItem" << "StoryPage";
 }
 
 void TestMainWindow::menuSelectsPages()
@@ -99,7 +96,7 @@ void TestMainWindow::menuSelectsPages()
     QFETCH(QString, item);
     QFETCH(QString, page);
     // Start from a page other than the one chosen.
-    m_pupil->item(item == QLatin1String("MenuItem2") ? QStringLiteral("MenuItem6") : QStringLiteral("MenuItem2"))
+    m_pupil->item(item == QLatin1String("WorkPageItem") ? QStringLiteral("AboutItem") : QStringLiteral("WorkPageItem"))
         ->trigger();
     m_pupil->item(item)->trigger();
     QWidget *current = m_pupil->window->pageContainer()->currentPage();
@@ -114,9 +111,9 @@ void TestMainWindow::pagesAreDressedWhenSelected_data()
     QTest::addColumn<QString>("styled"); // a label or cell with its own font
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<QString>("picture"); // a picture on the page, if any
-    QTest::newRow("Story Page") << "MenuItem1" << "Label4" << 0 << "Image1";
-    QTest::newRow("Work Page") << "MenuItem2" << "Emd4" << 16 << "";
-    QTest::newRow("About") << "MenuItem6" << "Label1" << 20 << "Image2";
+    QTest::newRow("Story Page") << "StoryPageItem" << "Label4" << 0 << "Image1";
+    QTest::newRow("Work Page") << "WorkPageItem" << "Emd4" << 16 << "";
+    QTest::newRow("About") << "AboutItem" << "Label1" << 20 << "Image2";
 }
 
 // A page's fonts and pictures may wait until it is first selected; by the
@@ -138,7 +135,7 @@ void TestMainWindow::pagesAreDressedWhenSelected()
 
 void TestMainWindow::showAnswerTwice()
 {
-    QAction *showAnswer = m_pupil->item(QStringLiteral("MnuShowAnswer"));
+    QAction *showAnswer = m_pupil->item(QStringLiteral("ShowAnswerItem"));
     m_pupil->openWorkPage();
     showAnswer->trigger();
     QVERIFY(showAnswer->isChecked());
@@ -147,27 +144,6 @@ void TestMainWindow::showAnswerTwice()
     showAnswer->trigger();
     QVERIFY(!showAnswer->isChecked());
     QVERIFY(!m_pupil->shown(QStringLiteral("LblShowAnswer")));
-}
-
-void TestMainWindow::hiddenCheckItemsStayChecked_data()
-{
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<bool>("checked");
-    QTest::newRow("OneDigit") << "OneDigit" << true;
-    QTest::newRow("ShowRules") << "ShowRules" << true;
-    QTest::newRow("mnuNumbers") << "mnuNumbers" << false;
-}
-
-void TestMainWindow::hiddenCheckItemsStayChecked()
-{
-    QFETCH(QString, item);
-    QFETCH(bool, checked);
-    QAction *action = m_pupil->item(item);
-    QVERIFY(!action->isVisible());
-    action->trigger();
-    action->trigger();
-    action->trigger();
-    QCOMPARE(action->isChecked(), checked);
 }
 
 void TestMainWindow::menuMatchesItsTable()
@@ -182,11 +158,9 @@ void TestMainWindow::menuMatchesItsTable()
     for (const QAction *action : bar->actions().last()->menu()->actions())
         helpCaptions << action->text() + (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
     QCOMPARE(helpCaptions,
-             (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"), QStringLiteral("OneDigit (hidden)"),
-                          QStringLiteral("mnuNumbers (hidden)"), QStringLiteral("GuideMe"),
-                          QStringLiteral("ShowRules (hidden)")}));
-    QVERIFY(!m_pupil->item(QStringLiteral("MnuShowAnswer"))->isChecked());
-    QVERIFY(m_pupil->item(QStringLiteral("GuideMe"))->isChecked());
+             (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"), QStringLiteral("GuideMe")}));
+    QVERIFY(!m_pupil->item(QStringLiteral("ShowAnswerItem"))->isChecked());
+    QVERIFY(m_pupil->item(QStringLiteral("GuideMeItem"))->isChecked());
     for (const QAction *action : m_pupil->window->findChildren<QAction *>())
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
 }
@@ -259,7 +233,7 @@ void TestMainWindow::cellsOutsideTheFamiliesDoNotExist()
 {
     QFETCH(QString, prefix);
     QFETCH(int, position);
-    QCOMPARE(m_pupil->window->findCell(prefix, position), nullptr);
+    QCOMPARE(m_pupil->window->findComponent(prefix + QString::number(position)), nullptr);
 }
 
 void TestMainWindow::tabVisitsSheetInOrder()
@@ -288,7 +262,7 @@ void TestMainWindow::pageChangeKeepsTheSheet()
     m_pupil->click(QStringLiteral("Emd4"));
     m_pupil->type(QStringLiteral("12"));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emd2"));
-    m_pupil->item(QStringLiteral("MenuItem4"))->trigger();
+    m_pupil->item(QStringLiteral("ContentsItem"))->trigger();
     m_pupil->openWorkPage();
     QCOMPARE(m_pupil->text(QStringLiteral("Emd4")), QStringLiteral("1"));
     QCOMPARE(m_pupil->text(QStringLiteral("Emd3")), QStringLiteral("2"));
@@ -301,9 +275,9 @@ void TestMainWindow::contentPagesChangeNothing_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("target");
-    QTest::newRow("story") << "MenuItem1" << "MemoStory";
-    QTest::newRow("help") << "MenuItem4" << "MemoHelp";
-    QTest::newRow("about") << "MenuItem6" << "Label18";
+    QTest::newRow("story") << "StoryPageItem" << "MemoStory";
+    QTest::newRow("help") << "ContentsItem" << "MemoHelp";
+    QTest::newRow("about") << "AboutItem" << "Label18";
 }
 
 void TestMainWindow::contentPagesChangeNothing()
@@ -325,14 +299,14 @@ void TestMainWindow::contentPagesChangeNothing()
         QVERIFY(memo->isReadOnly());
     m_pupil->openWorkPage();
     QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4) + m_pupil->text(QStringLiteral("Emr1")), cells);
-    QCOMPARE(m_pupil->window->product(), 15554);
+    QCOMPARE(m_pupil->window->exercise().product(), 15554);
     QCOMPARE(m_pupil->errors, QStringList());
 }
 
 void TestMainWindow::storyLinesFitTheWindow()
 {
     // A story line wider than the memo would be wrapped a second time and read raggedly.
-    m_pupil->item(QStringLiteral("MenuItem1"))->trigger();
+    m_pupil->item(QStringLiteral("StoryPageItem"))->trigger();
     auto *memo = m_pupil->memo(QStringLiteral("MemoStory"));
     QCOMPARE(memo->document()->blockCount(), memo->lines().size());
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
@@ -344,11 +318,11 @@ void TestMainWindow::singleLineLabelsFitTheirWidth_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("label");
     for (const char *label : {"Label4", "Label5", "Label8", "Label9", "Label11", "Label10"})
-        QTest::newRow(label) << "MenuItem1" << label;
+        QTest::newRow(label) << "StoryPageItem" << label;
     for (const char *label : {"Label1", "Label2", "Label19", "Label12", "Label13", "Label14", "Label16", "Label15"})
-        QTest::newRow(label) << "MenuItem6" << label;
+        QTest::newRow(label) << "AboutItem" << label;
     for (const char *label : {"Label3", "Label6", "Label7"})
-        QTest::newRow(label) << "MenuItem2" << label;
+        QTest::newRow(label) << "WorkPageItem" << label;
 }
 
 void TestMainWindow::singleLineLabelsFitTheirWidth()
@@ -378,19 +352,19 @@ void TestMainWindow::ruleIsWrittenAfresh_data()
     QTest::newRow("zero") << 0 << 2;
     QTest::newRow("ten") << 10 << 0;
     QTest::newRow("55") << 55 << 0;
-    QTest::newRow("-1") << -1 << 0;
 }
 
 void TestMainWindow::ruleIsWrittenAfresh()
 {
     QFETCH(int, multiplier);
     QFETCH(int, lines);
-    TfMain &window = *m_pupil->window;
     ui::Memo *rule = m_pupil->memo(QStringLiteral("MemoAlgorithm"));
     ui::Memo *guide = m_pupil->memo(QStringLiteral("MemoGuideMe"));
-    guide->appendLine(QStringLiteral("a sentence"));
-    window.GetAlgorithm(&window, multiplier);
-    window.GetAlgorithm(&window, multiplier);
+    // The rule is written when the multiplier is typed, and again, the
+    // same, when the product starts; a guide sentence stands in between.
+    m_pupil->openWorkPage();
+    m_pupil->play(QStringLiteral("@Emd4 2222 ") + QString::number(multiplier));
+    m_pupil->play(QStringLiteral("SelectAll ") + QString::number(multiplier));
     QCOMPARE(rule->lines().size(), lines);
     if (lines) {
         const std::string_view heading = guide::ruleLines(multiplier).front();

@@ -21,7 +21,7 @@ QList<QStringList> helpBlocks()
 {
     QList<QStringList> blocks;
     bool inBlock = false;
-    for (const QString &line : ui::helpLines()) {
+    for (const QString &line : app::helpLines()) {
         if (isBlockEnd(line)) {
             inBlock = false;
             continue;
@@ -75,7 +75,7 @@ private Q_SLOTS:
 
 void TestPageTexts::storyParagraphs()
 {
-    const QStringList lines = ui::storyLines();
+    const QStringList lines = app::storyLines();
     QCOMPARE(lines.size(), 73);
     QCOMPARE(lines.at(1), QStringLiteral("The Story of the Brenvola System."));
 
@@ -95,10 +95,10 @@ void TestPageTexts::memoLine_data()
 
     // The story's line breaks are ours, so they must fall between words; the
     // help memo's long lines are left for the memo to wrap.
-    const QStringList story = ui::storyLines();
+    const QStringList story = app::storyLines();
     for (qsizetype i = 0; i < story.size(); ++i)
         QTest::addRow("story line %lld", qlonglong(i + 1)) << story.at(i) << true;
-    const QStringList help = ui::helpLines();
+    const QStringList help = app::helpLines();
     for (qsizetype i = 0; i < help.size(); ++i)
         QTest::addRow("help line %lld", qlonglong(i + 1)) << help.at(i) << false;
 }
@@ -120,7 +120,7 @@ void TestPageTexts::memoLine()
 
 void TestPageTexts::helpBlockCount()
 {
-    QCOMPARE(ui::helpLines().size(), 85);
+    QCOMPARE(app::helpLines().size(), 85);
     QCOMPARE(helpBlocks().size(), 16);
 }
 
@@ -204,7 +204,7 @@ void TestPageTexts::helpBlockSize()
 
 void TestPageTexts::aboutDescription()
 {
-    QCOMPARE(ui::aboutDescription(),
+    QCOMPARE(app::aboutDescription(),
              QStringLiteral("Numiro shows students another way to understand multiplication without "
                             "tables. The method can be understood through Algebra. See the book for "
                             "more information. Details about the book are at the web site. "));
@@ -215,9 +215,9 @@ void TestPageTexts::versionTexts_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("story header") << ui::storyHeaderLines(OddVersion) << 5;
-    QTest::newRow("about version") << QStringList{ui::aboutVersionLine(OddVersion)} << 1;
-    QTest::newRow("about facts") << ui::aboutFactLines(OddVersion) << 7;
+    QTest::newRow("story header") << app::storyHeaderLines(OddVersion) << 5;
+    QTest::newRow("about version") << QStringList{app::aboutVersionLine(OddVersion)} << 1;
+    QTest::newRow("about facts") << app::aboutFactLines(OddVersion) << 7;
 }
 
 void TestPageTexts::versionTexts()

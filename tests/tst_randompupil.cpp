@@ -11,7 +11,7 @@
 
 #include "convert.h"
 #include "rules.h"
-#include "unit1.h"
+#include "mainwindow.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -57,8 +57,8 @@ const QStringList ClickTargets = {
 
 // The menu items a pupil can see; the hidden switches are out of reach.
 const QStringList MenuItems = {
-    QStringLiteral("MenuItem1"), QStringLiteral("MenuItem2"), QStringLiteral("MenuItem6"),
-    QStringLiteral("MenuItem4"), QStringLiteral("MnuShowAnswer"), QStringLiteral("GuideMe"),
+    QStringLiteral("StoryPageItem"), QStringLiteral("WorkPageItem"), QStringLiteral("AboutItem"),
+    QStringLiteral("ContentsItem"), QStringLiteral("ShowAnswerItem"), QStringLiteral("GuideMeItem"),
 };
 
 // What a cell's context menu offers, as its captions read.
@@ -210,7 +210,7 @@ class Session
 {
 public:
     Session()
-        : m_window(std::make_unique<TfMain>())
+        : m_window(std::make_unique<MainWindow>())
     {
         setRealBoxes(false);
         m_closer.setInterval(0);
@@ -259,7 +259,7 @@ private:
         ++m_events;
         m_boxesInStep = 0;
         m_praisesInStep = 0;
-        const int solvedBefore = m_window->solvedCount();
+        const int solvedBefore = m_window->exercise().solvedCount();
         const QStringList productBefore = productTexts();
         act(step);
         // Once a box is answered, the desktop gives the window back its activation.
@@ -269,7 +269,7 @@ private:
                 fail(QStringLiteral("window: not active again after a box"));
         }
         checkAfter(solvedBefore);
-        if (m_window->solvedCount() == solvedBefore)
+        if (m_window->exercise().solvedCount() == solvedBefore)
             checkJudging(productBefore);
         m_trace << QStringLiteral("%1").arg(indent + step.describe(), -36) + sheet();
     }
@@ -295,7 +295,7 @@ private:
         cells(QStringLiteral("Emr"), 1, 1);
         line += QStringLiteral("= ");
         cells(QStringLiteral("Ep"), engine::ProductCells, 1);
-        return line + QStringLiteral("(%1)").arg(m_window->product());
+        return line + QStringLiteral("(%1)").arg(m_window->exercise().product());
     }
 
     // A pupil who does everything right from wherever the sheet stands:
@@ -319,7 +319,7 @@ private:
         const auto anyDigit = [&] { return QString(QChar(u'0' + int(random() % 10))); };
         const Step selectAll(Step::Kind::Key, {}, keyIndex("Ctrl+A"));
         if (page() != QLatin1String("WorkPage"))
-            return {{Step::Kind::Menu, QStringLiteral("MenuItem2")}};
+            return {{Step::Kind::Menu, QStringLiteral("WorkPageItem")}};
 
         QString emptyCell;
         for (int p = engine::MultiplicandCells; p >= 1 && emptyCell.isEmpty(); --p) {
@@ -335,8 +335,8 @@ private:
         // cell lets the pupil go to mend it.
         const QString focused = focusName();
         if (focused.startsWith(QLatin1String("Ep"))) {
-            const int p = engine::positionOfName(focused.toStdString());
-            const QString digit = QString::fromStdString(engine::productDigitAt(m_window->product(), p));
+            const int p = focused.right(1).toInt();
+            const QString digit = QString::fromStdString(engine::productDigitAt(m_window->exercise().product(), p));
             const bool mayLeave = !text(focused).isEmpty();
             const QString wrongCell = wrongProductCell();
             if (!mayLeave || (emptyCell.isEmpty() && multiplierSet && (wrongCell.isEmpty() || text(focused) != digit)))
@@ -358,7 +358,7 @@ private:
     {
         for (int p = 1; p <= engine::ProductCells; ++p) {
             const QString cell = QStringLiteral("Ep%1").arg(p);
-            const QString digit = QString::fromStdString(engine::productDigitAt(m_window->product(), p));
+            const QString digit = QString::fromStdString(engine::productDigitAt(m_window->exercise().product(), p));
             if (visible(cell) && !text(cell).isEmpty() && text(cell) != digit)
                 return cell;
         }
@@ -489,11 +489,11 @@ private:
         }
         ++m_praisesInStep;
         ++m_praises;
-        const auto typed = engine::tryStrToInt(m_window->typedProductText());
-        if (typed != m_window->product())
+        const auto typed = engine::tryStrToInt(m_window->exercise().typedProduct());
+        if (typed != m_window->exercise().product())
             fail(QStringLiteral("praise: for %1 while the product is %2")
-                     .arg(QString::fromStdString(m_window->typedProductText()))
-                     .arg(m_window->product()));
+                     .arg(QString::fromStdString(m_window->exercise().typedProduct()))
+                     .arg(m_window->exercise().product()));
     }
 
     void checkAfter(int solvedBefore)
@@ -502,7 +502,7 @@ private:
             fail(QStringLiteral("box: still open after the step"));
         if (m_boxesInStep > 1)
             fail(QStringLiteral("boxes: %1 boxes for one step").arg(m_boxesInStep));
-        const int solved = m_window->solvedCount() - solvedBefore;
+        const int solved = m_window->exercise().solvedCount() - solvedBefore;
         if (solved != m_praisesInStep || solved > 1)
             fail(QStringLiteral("solved count: grew by %1 with %2 praises").arg(solved).arg(m_praisesInStep));
         checkCells();
@@ -574,15 +574,15 @@ private:
     void checkPanels()
     {
         const QString answer = text(QStringLiteral("LblShowAnswer"));
-        if (!answer.isEmpty() && answer != m_firstAnswer && answer != QString::number(m_window->product()))
-            fail(QStringLiteral("answer label: shows %1 for a product of %2").arg(answer).arg(m_window->product()));
+        if (!answer.isEmpty() && answer != m_firstAnswer && answer != QString::number(m_window->exercise().product()))
+            fail(QStringLiteral("answer label: shows %1 for a product of %2").arg(answer).arg(m_window->exercise().product()));
 
         const QStringList rule = memoLines(QStringLiteral("MemoAlgorithm"));
         QStringList expected;
-        for (const std::string_view line : guide::ruleLines(m_window->multiplier()))
+        for (const std::string_view line : guide::ruleLines(m_window->exercise().multiplier()))
             expected << QString::fromLatin1(line.data(), qsizetype(line.size()));
         if (!rule.isEmpty() && rule != m_firstRule && rule != expected)
-            fail(QStringLiteral("rule panel: not the rule of %1").arg(m_window->multiplier()));
+            fail(QStringLiteral("rule panel: not the rule of %1").arg(m_window->exercise().multiplier()));
 
         if (memoLines(QStringLiteral("MemoGuideMe")).size() > 1)
             fail(QStringLiteral("step guide: more than one sentence"));
@@ -609,7 +609,7 @@ private:
             m_fault = fault;
     }
 
-    std::unique_ptr<TfMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     QTimer m_closer;
     QString m_fault;
     // What the answer label and the rule panel show before any exercise
@@ -760,7 +760,7 @@ private:
     void junkOnTheSheet()
     {
         if (m_session.page() != QLatin1String("WorkPage") && chance(3))
-            play({Step::Kind::Menu, QStringLiteral("MenuItem2")});
+            play({Step::Kind::Menu, QStringLiteral("WorkPageItem")});
         else
             junk();
     }
@@ -793,7 +793,7 @@ private Q_SLOTS:
 void TestRandomPupil::checksCatchABrokenSheet()
 {
     Session session;
-    session.perform({Step::Kind::Menu, QStringLiteral("MenuItem2")});
+    session.perform({Step::Kind::Menu, QStringLiteral("WorkPageItem")});
     QCOMPARE(session.fault(), QString());
     session.perform({Step::Kind::Sabotage});
     QCOMPARE(faultKind(session.fault()), QStringLiteral("multiplicand cell"));
@@ -811,7 +811,7 @@ void TestRandomPupil::shrinkingKeepsTheFaultyStep()
     for (const char *digit : {"2", "2", "7"})
         steps.push_back({Step::Kind::Type, QString::fromLatin1(digit)});
     steps.insert(steps.begin(), {Step::Kind::Click, QStringLiteral("Emd4")});
-    steps.insert(steps.begin(), {Step::Kind::Menu, QStringLiteral("MenuItem2")});
+    steps.insert(steps.begin(), {Step::Kind::Menu, QStringLiteral("WorkPageItem")});
     steps.push_back({Step::Kind::Sabotage});
     steps.push_back({Step::Kind::Key, {}, 2});
     const QString fault = replay(steps);

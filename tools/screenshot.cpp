@@ -2,9 +2,10 @@
 // Writes pictures of the window's pages, and of the work page in the middle
 // of an exercise, for looking at the layout without a desktop.
 
-#include "unit1.h"
+#include "mainwindow.h"
 #include "version.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -14,7 +15,7 @@
 
 namespace {
 
-bool save(TfMain &window, const QDir &dir, const QString &name)
+bool save(MainWindow &window, const QDir &dir, const QString &name)
 {
     QApplication::processEvents();
     const QString path = dir.filePath(name + QStringLiteral(".png"));
@@ -33,13 +34,19 @@ void type(const char *keys)
         QTest::keyClick(QApplication::focusWidget(), *key);
 }
 
+// Chooses a menu item as the pupil does.
+void choose(MainWindow &window, const char *item)
+{
+    window.find<QAction>(QString::fromLatin1(item))->trigger();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Brenvola Multiplication"));
-    QApplication::setApplicationVersion(QString::fromLatin1(ui::ProgramVersion));
+    QApplication::setApplicationVersion(QString::fromLatin1(app::ProgramVersion));
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
         return 2;
@@ -50,13 +57,13 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    TfMain window;
+    MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         std::fprintf(stderr, "the window did not become active; focus-driven steps may be missing\n");
 
     bool ok = save(window, dir, QStringLiteral("story"));
-    window.MenuItem2Click(nullptr);
+    choose(window, "WorkPageItem");
     ok = save(window, dir, QStringLiteral("work")) && ok;
 
     // 4567 x 7, two product digits written: the third column is being worked.
@@ -64,13 +71,13 @@ int main(int argc, char *argv[])
     type("45677");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     type("96");
-    window.MnuShowAnswerClick(nullptr);
+    choose(window, "ShowAnswerItem");
     ok = save(window, dir, QStringLiteral("work-exercise")) && ok;
-    window.MnuShowAnswerClick(nullptr);
+    choose(window, "ShowAnswerItem");
 
-    window.MnuAboutClick(nullptr);
+    choose(window, "AboutItem");
     ok = save(window, dir, QStringLiteral("about")) && ok;
-    window.MenuItem4Click(nullptr);
+    choose(window, "ContentsItem");
     ok = save(window, dir, QStringLiteral("help")) && ok;
     return ok ? 0 : 1;
 }

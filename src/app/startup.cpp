@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
-#include "unit1.h"
+#include "mainwindow.h"
 #include "version.h"
 
 #include <QApplication>
@@ -11,12 +11,12 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brenvola"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brenvola Multiplication"));
-    QApplication::setApplicationVersion(QString::fromLatin1(ui::ProgramVersion));
+    QApplication::setApplicationVersion(QString::fromLatin1(app::ProgramVersion));
     QApplication::setDesktopFileName(QStringLiteral("io.github.brenvola.Brenvola"));
 
-    TfMain fMain;
+    MainWindow window;
     if (beforeShow)
-        beforeShow(fMain);
-    fMain.show();
+        beforeShow(window);
+    window.show();
     return application.exec();
 }

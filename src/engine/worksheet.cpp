@@ -7,28 +7,6 @@
 
 namespace engine {
 
-std::string_view stepKindName(StepKind kind)
-{
-    switch (kind) {
-    case StepKind::FirstNumber:
-        return "firstNumber";
-    case StepKind::MiddleNumber:
-        return "middleNumber";
-    case StepKind::LastNumber:
-        return "lastNumber";
-    case StepKind::SingleDigitProduct:
-        return "singleDigitProduct";
-    }
-    return {};
-}
-
-int positionOfName(std::string_view name)
-{
-    if (name.empty() || name.back() < '0' || name.back() > '9')
-        return 0;
-    return name.back() - '0';
-}
-
 int productLength(std::int32_t product)
 {
     return static_cast<int>(std::to_string(product).size());
@@ -54,7 +32,7 @@ StepKind stepKindOf(int productLength, int digitsInUse, int p)
     return StepKind::LastNumber;
 }
 
-bool EvenNumber(std::uint8_t n)
+bool isEven(int n)
 {
     return n == 0 || n == 2 || n == 4 || n == 6 || n == 8;
 }
@@ -87,7 +65,7 @@ std::optional<std::int32_t> columnValue(int multiplier, StepKind kind, int d, in
 {
     if (multiplier < 0 || multiplier > 9 || multiplier == 0 || multiplier == 1 || multiplier == 5)
         return std::nullopt;
-    const int odd = EvenNumber(static_cast<std::uint8_t>(d)) ? 0 : 5;
+    const int odd = isEven(d) ? 0 : 5;
     const int half = n / 2;
     if (kind == StepKind::FirstNumber) {
         switch (multiplier) {

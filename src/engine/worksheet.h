@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The arithmetic of the work sheet: positions, product digits, step kinds and
-// the column values of the method. Cells live in the window; this file only
-// knows numbers and texts.
+// The arithmetic of the work sheet: product digits, step kinds and the
+// column values of the method.
 
 #include <cstdint>
 #include <optional>
@@ -25,13 +24,6 @@ enum class StepKind {
     SingleDigitProduct, // the whole product is one digit
 };
 
-// "firstNumber", "middleNumber", "lastNumber" or "singleDigitProduct".
-std::string_view stepKindName(StepKind kind);
-
-// A cell's position is the last character of its name ("Ep1" is 1,
-// "lblTensEp5" is 5); 0 when that character is not a digit.
-int positionOfName(std::string_view name);
-
 // The number of characters of the product's decimal text.
 int productLength(std::int32_t product);
 
@@ -42,8 +34,8 @@ std::string productDigitAt(std::int32_t product, int p);
 // L is the product's length, k the multiplicand digits in use, p the column.
 StepKind stepKindOf(int productLength, int digitsInUse, int p);
 
-// True exactly for 0, 2, 4, 6 and 8.
-bool EvenNumber(std::uint8_t n);
+// True exactly for the even digits 0, 2, 4, 6 and 8.
+bool isEven(int n);
 
 // True when the text is a non-empty unbroken piece of "0123456789":
 // a single digit, or ascending consecutive digits such as "34".

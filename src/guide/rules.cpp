@@ -320,7 +320,7 @@ std::optional<std::string> guideSentence(int multiplier, engine::StepKind kind,
         return row.sentence.with(numberText);
 
     // Only the low byte decides, as it does in the digit rules.
-    const bool even = engine::EvenNumber(static_cast<std::uint8_t>(engine::strToInt(numberText)));
+    const bool even = engine::isEven(static_cast<std::uint8_t>(engine::strToInt(numberText)));
     return (even ? row.sentence : *row.forOdd).with(numberText);
 }
 

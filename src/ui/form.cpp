@@ -340,7 +340,7 @@ QColor Form::editColor(const QLineEdit *edit)
 
 void Form::setBorderNone(QLineEdit *edit)
 {
-    if (edit)
+    if (edit && edit->hasFrame())
         edit->setFrame(false);
 }
 
@@ -348,7 +348,8 @@ void Form::restoreEditDefault(QLineEdit *edit)
 {
     if (!edit)
         return;
-    edit->setFrame(true);
+    if (!edit->hasFrame())
+        edit->setFrame(true);
     setEditColor(edit, windowColor());
 }
 

@@ -68,9 +68,8 @@ void fitToText(QLabel *label, const QRect &designed)
 class Builder
 {
 public:
-    Builder(Form &form, const HandlerLookup &handlers)
+    explicit Builder(Form &form)
         : m_form(form)
-        , m_handlers(handlers)
     {
     }
 
@@ -82,13 +81,11 @@ public:
 private:
     QWidget *create(const Component &row, QWidget *parent);
     void place(const Component &row, QWidget *widget, QWidget *parent);
-    void bind(QObject *component, Form::Event event, const char *handler);
     QWidget *widget(const char *name) const;
     QWidget *pageOf(QWidget *widget) const;
     void whenSeen(QWidget *widget, std::function<void()> apply);
 
     Form &m_form;
-    const HandlerLookup &m_handlers;
     std::map<QString, QWidget *> m_widgets;
     std::map<QString, QMenu *> m_menus;
     std::multimap<int, QWidget *> m_tabOrder;
@@ -263,16 +260,6 @@ void Builder::place(const Component &row, QWidget *widget, QWidget *parent)
     }
 }
 
-void Builder::bind(QObject *component, Form::Event event, const char *handler)
-{
-    if (!handler)
-        return;
-    Form::Handler resolved = m_handlers(handler);
-    if (!resolved)
-        throw LayoutError(std::string("the window has no handler \"") + handler + '"');
-    m_form.bind(component, event, std::move(resolved));
-}
-
 void Builder::add(const Component &row)
 {
     QWidget *parent = row.parent ? widget(row.parent) : &m_form;
@@ -320,10 +307,6 @@ void Builder::add(const Component &row)
         created->hide();
     if (row.tabOrder >= 0)
         m_tabOrder.emplace(row.tabOrder, created);
-
-    bind(created, Form::Event::Change, row.onChange);
-    bind(created, Form::Event::Enter, row.onEnter);
-    bind(created, Form::Event::Exit, row.onExit);
 }
 
 void Builder::addMenuItem(const MenuItem &item)
@@ -356,7 +339,6 @@ void Builder::addMenuItem(const MenuItem &item)
     action->setVisible(item.visible);
     if (item.accessibleDescription)
         action->setStatusTip(QString::fromUtf8(item.accessibleDescription));
-    bind(action, Form::Event::Click, item.onClick);
 }
 
 void Builder::chainTabOrder()
@@ -387,12 +369,12 @@ QFont fontFor(const FontStyle &style)
 }
 
 void applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
-                 std::span<const MenuItem> menu, const HandlerLookup &handlers)
+                 std::span<const MenuItem> menu)
 {
     form.setWindowTitle(QString::fromUtf8(window.caption));
     form.setWindowIcon(QIcon(QString::fromLatin1(window.icon)));
 
-    Builder builder(form, handlers);
+    Builder builder(form);
     for (const MenuItem &item : menu)
         builder.addMenuItem(item);
     for (const Component &row : components)

@@ -3,7 +3,8 @@
 
 // The window is described as data: one row per component, applied once when
 // the window is created. Rows name their parent, which comes earlier in the
-// table, and name the handlers of their events, which the window resolves.
+// table, and carry a role of the window's own, by which the window binds the
+// component's events to its handlers.
 
 #include "form.h"
 
@@ -11,7 +12,6 @@
 #include <QRgb>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -53,9 +53,8 @@ struct Component
     int innerBorder = -1; // a memo's space between its frame and its text; -1: default
     const char *picture = nullptr;
     int tabOrder = -1;
-    const char *onChange = nullptr;
-    const char *onEnter = nullptr;
-    const char *onExit = nullptr;
+    int role = 0;     // a value of the window's own enum of roles; 0 for none
+    int position = 0; // the column of a cell of the work sheet, 1 for the units
     const char *accessibleName = nullptr;
     const char *accessibleDescription = nullptr;
 };
@@ -69,7 +68,7 @@ struct MenuItem
     bool visible = true;
     bool checkable = false;
     bool checked = false;
-    const char *onClick = nullptr;
+    int command = 0; // a value of the window's own enum of commands; 0 for none
     const char *accessibleDescription = nullptr;
 };
 
@@ -81,11 +80,8 @@ struct WindowLayout
     const char *icon;
 };
 
-// Finds the handler that a row names; the window answers for its own handlers.
-using HandlerLookup = std::function<Form::Handler(const char *name)>;
-
-// A layout table that cannot be applied: a row names a parent, menu or
-// handler that does not exist. Raised at start-up, in every build.
+// A layout table that cannot be applied: a row names a parent or menu that
+// does not exist. Raised at start-up, in every build.
 class LayoutError : public std::logic_error
 {
 public:
@@ -96,14 +92,9 @@ public:
 // pictures of the pages other than the one shown first follow when their page
 // is first selected, so that start-up does not wait for them.
 void applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
-                 std::span<const MenuItem> menu, const HandlerLookup &handlers);
+                 std::span<const MenuItem> menu);
 
 // A font of that face, or of the closest face this machine has.
 QFont fontFor(const FontStyle &style);
-
-// The main window's layout.
-const WindowLayout &mainWindow();
-std::span<const Component> mainComponents();
-std::span<const MenuItem> mainMenu();
 
 } // namespace ui

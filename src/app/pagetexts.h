@@ -6,7 +6,7 @@
 
 // The fixed texts of the story, help and about pages. They never change while
 // the program runs; the version is passed in so that it has one source only.
-namespace ui {
+namespace app {
 
 // MemoStory: an empty line, ten paragraphs separated by single empty lines,
 // three empty lines; at most 66 characters a line.
@@ -30,4 +30,4 @@ QString aboutDescription();
 // word-wrapped; the others are single lines.
 QStringList aboutFactLines(const QString &version);
 
-} // namespace ui
+} // namespace app

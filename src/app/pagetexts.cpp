@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagetexts.h"
 
-namespace ui {
+namespace app {
 
 QStringList storyLines()
 {
@@ -231,4 +231,4 @@ QStringList aboutFactLines(const QString &version)
     };
 }
 
-} // namespace ui
+} // namespace app

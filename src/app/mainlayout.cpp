@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its four pages, the work sheet and the menu.
 
-#include "layout.h"
+#include "mainlayout.h"
+
 #include "pagetexts.h"
 #include "version.h"
 
-namespace ui {
+namespace app {
 
 namespace {
+
+using ui::Align;
+using ui::Component;
+using ui::FontStyle;
+using ui::Kind;
+using ui::MenuItem;
+using ui::WindowLayout;
 
 constexpr QRgb Cream = 0xFFFBF0;
 constexpr QRgb Maroon = 0x800000;
@@ -46,22 +54,17 @@ const WindowLayout Window{
 };
 
 const MenuItem Menu[] = {
-    {.name = "MenuItem1", .caption = "Story Page", .onClick = "MenuItem1Click"},
-    {.name = "MenuItem2", .caption = "Work Page", .onClick = "MenuItem2Click"},
-    {.name = "MenuItem6", .caption = "About", .onClick = "MnuAboutClick"},
-    {.name = "MenuItem3", .caption = "Help", .opensMenu = true},
-    {.name = "MenuItem4", .caption = "Contents", .parent = "MenuItem3", .onClick = "MenuItem4Click"},
-    {.name = "MnuShowAnswer", .caption = "Show Answer", .parent = "MenuItem3", .checkable = true,
-     .onClick = "MnuShowAnswerClick",
+    {.name = "StoryPageItem", .caption = "Story Page", .command = Command::ShowStory},
+    {.name = "WorkPageItem", .caption = "Work Page", .command = Command::ShowWork},
+    {.name = "AboutItem", .caption = "About", .command = Command::ShowAbout},
+    {.name = "Help", .caption = "Help", .opensMenu = true},
+    {.name = "ContentsItem", .caption = "Contents", .parent = "Help", .command = Command::ShowHelp},
+    {.name = "ShowAnswerItem", .caption = "Show Answer", .parent = "Help", .checkable = true,
+     .command = Command::ToggleAnswer,
      .accessibleDescription = "Shows the whole product to the right of the product cells"},
-    {.name = "OneDigit", .caption = "OneDigit", .parent = "MenuItem3", .visible = false, .checkable = true,
-     .checked = true},
-    {.name = "mnuNumbers", .caption = "mnuNumbers", .parent = "MenuItem3", .visible = false},
-    {.name = "GuideMe", .caption = "GuideMe", .parent = "MenuItem3", .checkable = true, .checked = true,
-     .onClick = "GuideMeClick",
+    {.name = "GuideMeItem", .caption = "GuideMe", .parent = "Help", .checkable = true, .checked = true,
+     .command = Command::ToggleGuide,
      .accessibleDescription = "Shows a sentence on how to get the digit of the current column"},
-    {.name = "ShowRules", .caption = "ShowRules", .parent = "MenuItem3", .visible = false, .checkable = true,
-     .checked = true},
 };
 
 const Component Components[] = {
@@ -101,11 +104,11 @@ const Component Components[] = {
      .background = Fuchsia, .accessibleName = "Divider between step guide and rule"},
     {.kind = Kind::Memo, .name = "MemoGuideMe", .parent = "Splitter1", .align = Align::Top,
      .geometry = {0, 0, 0, 113}, .text = "MemoGuideMe", .background = 0xFFE1FF, .tabStop = false,
-     .accessibleName = "Step guide",
+     .role = Role::Guide, .accessibleName = "Step guide",
      .accessibleDescription = "How to get the digit of the current product column"},
     {.kind = Kind::Memo, .name = "MemoAlgorithm", .parent = "Splitter1", .align = Align::Client,
      .text = "MemoAlgorithm", .background = 0xBFFFFF, .tabStop = false,
-     .accessibleName = "Rule for the multiplier"},
+     .role = Role::Rule, .accessibleName = "Rule for the multiplier"},
 
     {.kind = Kind::Label, .name = "Label3", .parent = "Panel4", .geometry = {159, 20, 117, 19},
      .text = "Multiplicand", .font = CaptionFont, .textAlignment = RightAligned},
@@ -115,62 +118,63 @@ const Component Components[] = {
      .text = "Product", .font = CaptionFont, .textAlignment = RightAligned},
 
     {.kind = Kind::Ellipse, .name = "Shape2", .parent = "Panel4", .geometry = {141, 35, 31, 43},
-     .hidden = true, .accessibleName = "Ring around the digit of this step"},
+     .hidden = true, .role = Role::Ring, .accessibleName = "Ring around the digit of this step"},
 
     {.kind = Kind::Edit, .name = "Emd4", .parent = "Panel4", .geometry = {178, 42, 19, 27}, .font = CellFont,
-     .tabOrder = 0, .onChange = "EmdChange", .accessibleName = "Multiplicand, thousands digit"},
+     .tabOrder = 0, .role = Role::MultiplicandCell, .position = 4, .accessibleName = "Multiplicand, thousands digit"},
     {.kind = Kind::Edit, .name = "Emd3", .parent = "Panel4", .geometry = {204, 42, 19, 27}, .font = CellFont,
-     .tabOrder = 1, .onChange = "EmdChange", .accessibleName = "Multiplicand, hundreds digit"},
+     .tabOrder = 1, .role = Role::MultiplicandCell, .position = 3, .accessibleName = "Multiplicand, hundreds digit"},
     {.kind = Kind::Edit, .name = "Emd2", .parent = "Panel4", .geometry = {230, 42, 19, 27}, .font = CellFont,
-     .tabOrder = 2, .onChange = "EmdChange", .accessibleName = "Multiplicand, tens digit"},
+     .tabOrder = 2, .role = Role::MultiplicandCell, .position = 2, .accessibleName = "Multiplicand, tens digit"},
     {.kind = Kind::Edit, .name = "Emd1", .parent = "Panel4", .geometry = {257, 42, 19, 27}, .font = CellFont,
-     .tabOrder = 3, .onChange = "EmdChange", .onExit = "Emd1Exit",
+     .tabOrder = 3, .role = Role::MultiplicandCell, .position = 1,
      .accessibleName = "Multiplicand, units digit"},
     {.kind = Kind::Edit, .name = "Emr1", .parent = "Panel4", .geometry = {256, 94, 19, 27}, .font = CellFont,
-     .tabOrder = 4, .onChange = "Emr1Change", .onEnter = "Emr1Enter", .onExit = "Emr1Exit",
+     .tabOrder = 4, .role = Role::MultiplierCell, .position = 1,
      .accessibleName = "Multiplier digit"},
 
     {.kind = Kind::Label, .name = "lblTensEp1", .parent = "Panel4", .geometry = {257, 137, 6, 10}, .text = "0",
-     .font = TensFont, .accessibleName = "Carried tens from column 1"},
+     .font = TensFont, .role = Role::TensLabel, .position = 1, .accessibleName = "Carried tens from column 1"},
     {.kind = Kind::Label, .name = "lblTensEp2", .parent = "Panel4", .geometry = {230, 137, 6, 10}, .text = "0",
-     .font = TensFont, .accessibleName = "Carried tens from column 2"},
+     .font = TensFont, .role = Role::TensLabel, .position = 2, .accessibleName = "Carried tens from column 2"},
     {.kind = Kind::Label, .name = "lblTensEp3", .parent = "Panel4", .geometry = {204, 137, 6, 10}, .text = "0",
-     .font = TensFont, .accessibleName = "Carried tens from column 3"},
+     .font = TensFont, .role = Role::TensLabel, .position = 3, .accessibleName = "Carried tens from column 3"},
     {.kind = Kind::Label, .name = "lblTensEp4", .parent = "Panel4", .geometry = {180, 137, 6, 10}, .text = "0",
-     .font = TensFont, .accessibleName = "Carried tens from column 4"},
+     .font = TensFont, .role = Role::TensLabel, .position = 4, .accessibleName = "Carried tens from column 4"},
     {.kind = Kind::Label, .name = "lblTensEp5", .parent = "Panel4", .geometry = {152, 137, 6, 10}, .text = "0",
-     .font = TensFont, .accessibleName = "Carried tens from column 5"},
+     .font = TensFont, .role = Role::TensLabel, .position = 5, .accessibleName = "Carried tens from column 5"},
 
     {.kind = Kind::Edit, .name = "Ep1", .parent = "Panel4", .geometry = {256, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 5, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .tabOrder = 5, .role = Role::ProductCell, .position = 1,
      .accessibleName = "Product digit 1", .accessibleDescription = "Units column"},
     {.kind = Kind::Edit, .name = "Ep2", .parent = "Panel4", .geometry = {230, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 6, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .tabOrder = 6, .role = Role::ProductCell, .position = 2,
      .accessibleName = "Product digit 2"},
     {.kind = Kind::Edit, .name = "Ep3", .parent = "Panel4", .geometry = {206, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 7, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .tabOrder = 7, .role = Role::ProductCell, .position = 3,
      .accessibleName = "Product digit 3"},
     {.kind = Kind::Edit, .name = "Ep4", .parent = "Panel4", .geometry = {180, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 8, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .tabOrder = 8, .role = Role::ProductCell, .position = 4,
      .accessibleName = "Product digit 4"},
     {.kind = Kind::Edit, .name = "Ep5", .parent = "Panel4", .geometry = {152, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 9, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .tabOrder = 9, .role = Role::ProductCell, .position = 5,
      .accessibleName = "Product digit 5"},
     {.kind = Kind::Edit, .name = "Ep6", .parent = "Panel4", .geometry = {124, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 10, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .tabOrder = 10, .role = Role::ProductCell, .position = 6,
      .accessibleName = "Product digit 6"},
     {.kind = Kind::Edit, .name = "Ep7", .parent = "Panel4", .geometry = {100, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 11, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .tabOrder = 11, .role = Role::ProductCell, .position = 7,
      .accessibleName = "Product digit 7"},
     {.kind = Kind::Edit, .name = "Ep8", .parent = "Panel4", .geometry = {76, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 12, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .tabOrder = 12, .role = Role::ProductCell, .position = 8,
      .accessibleName = "Product digit 8"},
     {.kind = Kind::Edit, .name = "Ep9", .parent = "Panel4", .geometry = {52, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 13, .onChange = "EpChange", .onEnter = "EpEnter", .onExit = "EpExit",
+     .tabOrder = 13, .role = Role::ProductCell, .position = 9,
      .accessibleName = "Product digit 9"},
 
     {.kind = Kind::Label, .name = "LblShowAnswer", .parent = "Panel4", .geometry = {290, 155, 90, 14},
-     .text = "showanswer", .font = {nullptr, 13, true}, .hidden = true, .accessibleName = "Answer"},
+     .text = "showanswer", .font = {nullptr, 13, true}, .hidden = true, .role = Role::Answer,
+     .accessibleName = "Answer"},
 
     // About page
     {.kind = Kind::RoundRect, .name = "Shape1", .parent = "AboutPage", .geometry = {15, 10, 274, 57},
@@ -211,7 +215,7 @@ const Component Components[] = {
 
 } // namespace
 
-const WindowLayout &mainWindow()
+const WindowLayout &mainWindowLayout()
 {
     return Window;
 }
@@ -226,4 +230,4 @@ std::span<const MenuItem> mainMenu()
     return Menu;
 }
 
-} // namespace ui
+} // namespace app

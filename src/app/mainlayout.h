@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The main window as data: its pages, the work sheet and the menu.
+
+#include "layout.h"
+
+#include <span>
+
+namespace app {
+
+// What a component of the table is to the main window, which binds the
+// events of each role to its handlers.
+struct Role
+{
+    enum : int {
+        None,
+        MultiplicandCell,
+        MultiplierCell,
+        ProductCell,
+        TensLabel,
+        Answer,
+        Ring,
+        Guide,
+        Rule,
+    };
+};
+
+// What a menu item does when it is chosen.
+struct Command
+{
+    enum : int {
+        None,
+        ShowStory,
+        ShowWork,
+        ShowAbout,
+        ShowHelp,
+        ToggleAnswer,
+        ToggleGuide,
+    };
+};
+
+const ui::WindowLayout &mainWindowLayout();
+std::span<const ui::Component> mainComponents();
+std::span<const ui::MenuItem> mainMenu();
+
+} // namespace app

@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercise as a model: whole exercises played on the sheet without any
+// widget, the focus followed as a window follows it.
+
+#include "convert.h"
+#include "exercise.h"
+
+#include <QTest>
+
+#include <string>
+
+using engine::Cell;
+using engine::Family;
+using engine::Outcome;
+using engine::StepKind;
+using engine::Verdict;
+
+namespace {
+
+// Plays the pupil's part on a sheet and the window's: every outcome's move
+// of the focus leaves the cell that had it and enters the next, as the
+// window's focus events do.
+class SheetPupil
+{
+public:
+    engine::Exercise sheet;
+    Cell focus{Family::Multiplicand, 4};
+    std::vector<std::string> errors;
+    int praises = 0;
+
+    // Types one multiplicand digit after another from the leftmost cell in
+    // use, then the multiplier, then leaves the multiplier as TAB does.
+    void setExercise(const std::string &multiplicand, const std::string &multiplier)
+    {
+        focus = {Family::Multiplicand, int(multiplicand.size())};
+        for (const char digit : multiplicand)
+            follow(sheet.multiplicandEdited(focus.position, std::string(1, digit)));
+        follow(sheet.multiplierEdited(multiplier));
+        move({Family::Product, 1}, false);
+    }
+
+    Outcome typeIntoProduct(const std::string &text)
+    {
+        const Outcome outcome = sheet.productEdited(focus.position, text);
+        follow(outcome);
+        return outcome;
+    }
+
+    // A move of the focus, by the program or by the pupil.
+    void move(Cell target, bool byPupil)
+    {
+        const Cell from = focus;
+        focus = target;
+        if (from.family == Family::Multiplicand && from.position == 1)
+            follow(sheet.unitsLeft());
+        else if (from.family == Family::Multiplier)
+            follow(sheet.multiplierLeft());
+        else if (from.family == Family::Product)
+            follow(sheet.productLeft(from.position, byPupil));
+        if (!(focus == target))
+            return; // a leave handler sent the focus elsewhere
+        if (target.family == Family::Multiplier)
+            sheet.multiplierEntered();
+        else if (target.family == Family::Product)
+            follow(sheet.productEntered(target.position));
+    }
+
+    void follow(const Outcome &outcome)
+    {
+        if (!outcome.error.empty())
+            errors.push_back(outcome.error);
+        if (outcome.verdict == Verdict::Completed) {
+            ++praises;
+            move(*sheet.clear().focus, false);
+            return;
+        }
+        if (outcome.focus && !(*outcome.focus == focus))
+            move(*outcome.focus, false);
+    }
+
+    std::string tens() const
+    {
+        std::string shown;
+        for (int p = 1; p <= engine::TensLabels; ++p)
+            shown += !sheet.tensShown(p) ? "-" : sheet.tensText(p).empty() ? "_" : sheet.tensText(p);
+        return shown;
+    }
+};
+
+QString describe(const std::string &multiplicand, int multiplier, int column)
+{
+    return QStringLiteral("%1 x %2, column %3").arg(QString::fromStdString(multiplicand)).arg(multiplier).arg(column);
+}
+
+} // namespace
+
+class TestSheet : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void wholeExercise_data();
+    void wholeExercise();
+    void methodGivesEveryDigitFromWhatTheSheetShows();
+    void wrongDigitsAreRefusedAndRecorded();
+    void emptyProductCellHoldsOnlyThePupil();
+    void gapsBecomeZeros();
+    void sheetThatCannotBeReadIsNotStarted_data();
+    void sheetThatCannotBeReadIsNotStarted();
+    void productCellBeforeTheSheetIsSetUp();
+    void clearingKeepsTheRuleAndTheValues();
+};
+
+void TestSheet::wholeExercise_data()
+{
+    QTest::addColumn<QString>("multiplicand");
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QStringList>("tens");
+    QTest::addColumn<QString>("ring");
+    QTest::newRow("4567x7 carries one each time") << "4567" << "7"
+                                                  << QStringList{"1----", "_1---", "__1--", "___1-"} << "12344";
+    QTest::newRow("4567x3 the method's tens") << "4567" << "3"
+                                              << QStringList{"1----", "_1---", "__1--", "___1-"} << "12344";
+    QTest::newRow("809x4 only the tens column") << "809" << "4"
+                                                << QStringList{"-----", "-1---", "-_---"} << "1233";
+    QTest::newRow("9999x9 never carries") << "9999" << "9"
+                                          << QStringList{"-----", "-----", "-----", "-----"} << "12344";
+    QTest::newRow("5x3 one digit, two columns") << "5" << "3" << QStringList{"1----"} << "11";
+    QTest::newRow("3x3 one column") << "3" << "3" << QStringList{} << "1";
+}
+
+void TestSheet::wholeExercise()
+{
+    QFETCH(QString, multiplicand);
+    QFETCH(QString, multiplier);
+    QFETCH(QStringList, tens);
+    QFETCH(QString, ring);
+    SheetPupil pupil;
+    pupil.setExercise(multiplicand.toStdString(), multiplier.toStdString());
+    const std::string product = engine::intToStr(pupil.sheet.product());
+    QCOMPARE(pupil.sheet.product(), multiplicand.toInt() * multiplier.toInt());
+
+    QString rings;
+    for (int p = 1; p <= int(product.size()); ++p) {
+        QCOMPARE(pupil.focus, (Cell{Family::Product, p}));
+        QCOMPARE(pupil.sheet.highlighted(), p);
+        rings += QString::number(pupil.sheet.ringColumn());
+        const Outcome outcome = pupil.typeIntoProduct(product.substr(product.size() - p, 1));
+        if (p < int(product.size())) {
+            QCOMPARE(outcome.verdict, Verdict::Accepted);
+            QCOMPARE(QString::fromStdString(pupil.tens()), tens.at(p - 1));
+        } else {
+            QCOMPARE(outcome.verdict, Verdict::Completed);
+        }
+    }
+    QCOMPARE(rings, ring);
+    QCOMPARE(pupil.praises, 1);
+    QCOMPARE(pupil.sheet.solvedCount(), 1);
+    QCOMPARE(pupil.focus, (Cell{Family::Multiplicand, 4}));
+    QCOMPARE(pupil.sheet.typedProduct(), std::string());
+    QCOMPARE(pupil.errors, std::vector<std::string>());
+}
+
+// Every multiplicand a pupil can type (leading zeros included) by every
+// multiplier: the digit the method gives from what the sheet shows, the
+// multiplicand digits and the carried tens of the column to the right, is
+// the digit the sheet accepts.
+void TestSheet::methodGivesEveryDigitFromWhatTheSheetShows()
+{
+    SheetPupil pupil;
+    int exercises = 0;
+    for (int digits = 1; digits <= engine::MultiplicandCells; ++digits) {
+        int limit = 1;
+        for (int i = 0; i < digits; ++i)
+            limit *= 10;
+        for (int value = 0; value < limit; ++value) {
+            std::string cells = std::to_string(value);
+            cells.insert(0, digits - cells.size(), '0');
+            for (int multiplier = 0; multiplier <= 9; ++multiplier) {
+                pupil.setExercise(cells, std::to_string(multiplier));
+                const engine::Exercise &sheet = pupil.sheet;
+                const std::string product = engine::intToStr(sheet.product());
+                for (int p = 1; p <= int(product.size()); ++p) {
+                    const std::string expected = product.substr(product.size() - p, 1);
+                    const StepKind kind = sheet.stepKind();
+                    const auto shownDigit = [&](int q) {
+                        return q >= 1 && q <= digits ? engine::strToInt(sheet.multiplicandText(q)) : 0;
+                    };
+                    const std::string carriedText = p >= 2 ? sheet.tensText(p - 1) : std::string();
+                    const int carried = carriedText.empty() ? 0 : engine::strToInt(carriedText);
+                    const auto value = engine::columnValue(multiplier, kind, shownDigit(p), shownDigit(p - 1), carried);
+                    if (value && kind != StepKind::LastNumber && kind != StepKind::SingleDigitProduct
+                        && std::to_string(*value % 10) != expected)
+                        QFAIL(qPrintable(describe(cells, multiplier, p) + QStringLiteral(": the method gives %1")
+                                                                              .arg(*value)));
+                    const Verdict verdict = pupil.typeIntoProduct(expected).verdict;
+                    const Verdict due = p < int(product.size()) ? Verdict::Accepted : Verdict::Completed;
+                    if (verdict != due)
+                        QFAIL(qPrintable(describe(cells, multiplier, p) + QStringLiteral(": not taken")));
+                }
+                ++exercises;
+            }
+        }
+    }
+    QCOMPARE(pupil.praises, exercises);
+    QCOMPARE(pupil.errors, std::vector<std::string>());
+}
+
+void TestSheet::wrongDigitsAreRefusedAndRecorded()
+{
+    // 4567 x 7 = 31969: two slips in the units column, one in the hundreds.
+    SheetPupil pupil;
+    pupil.setExercise("4567", "7");
+    QCOMPARE(pupil.typeIntoProduct("8").verdict, Verdict::Refused);
+    QCOMPARE(pupil.typeIntoProduct("x").verdict, Verdict::Refused);
+    QCOMPARE(pupil.typeIntoProduct("0").verdict, Verdict::Refused);
+    QCOMPARE(pupil.sheet.productText(1), std::string());
+    QCOMPARE(pupil.focus, (Cell{Family::Product, 1}));
+    QCOMPARE(pupil.tens(), std::string("-----"));
+    pupil.typeIntoProduct("9");
+    pupil.typeIntoProduct("6");
+    QCOMPARE(pupil.typeIntoProduct("1").verdict, Verdict::Refused);
+    // A second digit in a cell is emptied, and the column is not counted again.
+    for (const char *digit : {"9", "1", "3"})
+        pupil.typeIntoProduct(digit);
+    QCOMPARE(pupil.praises, 1);
+
+    std::vector<std::pair<int, int>> columns;
+    for (const engine::ColumnResult &column : pupil.sheet.columns())
+        columns.emplace_back(column.position, column.wrongTries);
+    QCOMPARE(columns, (std::vector<std::pair<int, int>>{{1, 2}, {2, 0}, {3, 1}, {4, 0}, {5, 0}}));
+    QCOMPARE(pupil.sheet.columns().back().kind, StepKind::LastNumber);
+}
+
+void TestSheet::emptyProductCellHoldsOnlyThePupil()
+{
+    SheetPupil pupil;
+    pupil.setExercise("2222", "4");
+    pupil.move({Family::Multiplier, 1}, true);
+    QCOMPARE(pupil.focus, (Cell{Family::Product, 1}));
+    pupil.typeIntoProduct("8");
+    pupil.move({Family::Product, 1}, true);
+    QCOMPARE(pupil.focus, (Cell{Family::Product, 2}));
+    // The program's own moves go through.
+    QVERIFY(!pupil.sheet.productLeft(2, false).focus);
+    QCOMPARE(pupil.sheet.highlighted(), 0);
+}
+
+void TestSheet::gapsBecomeZeros()
+{
+    // 1 _ _ 3: entering the multiplier fills one gap each time.
+    engine::Exercise sheet;
+    sheet.multiplicandEdited(4, "1");
+    QCOMPARE(sheet.multiplicandEdited(1, "3").focus, (Cell{Family::Multiplier, 1}));
+    QCOMPARE(sheet.multiplicandText(3), "0");
+    QCOMPARE(sheet.multiplicandText(2), "");
+    sheet.multiplierEntered();
+    QCOMPARE(sheet.multiplicandText(2), "0");
+    sheet.multiplierEdited("3");
+    QCOMPARE(sheet.product(), 3009);
+
+    // A cell emptied in the middle of the product is a zero when the
+    // product is entered next, and the product is that of the sheet.
+    SheetPupil pupil;
+    pupil.setExercise("1234", "3");
+    pupil.typeIntoProduct("2");
+    pupil.sheet.multiplicandEdited(3, "");
+    QCOMPARE(pupil.typeIntoProduct("0").verdict, Verdict::None);
+    QCOMPARE(pupil.sheet.multiplicandText(3), "0");
+    QCOMPARE(pupil.sheet.product(), 3102);
+    QCOMPARE(pupil.sheet.productShown(5), false);
+}
+
+void TestSheet::sheetThatCannotBeReadIsNotStarted_data()
+{
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a letter") << "a" << "\"a\" is an invalid integer";
+    QTest::newRow("below zero") << "-5" << "The multiplier must be a digit from 0 to 9.";
+    QTest::newRow("too long a product") << "999999" << QString::fromUtf8(engine::ProductTooLarge().what());
+}
+
+void TestSheet::sheetThatCannotBeReadIsNotStarted()
+{
+    QFETCH(QString, multiplier);
+    QFETCH(QString, error);
+    engine::Exercise sheet;
+    sheet.multiplicandEdited(4, "9");
+    sheet.multiplicandEdited(3, "9");
+    sheet.multiplicandEdited(2, "9");
+    sheet.multiplicandEdited(1, "9");
+    sheet.multiplierEdited("7");
+    const Outcome typed = sheet.multiplierEdited(multiplier.toStdString());
+    QCOMPARE(QString::fromStdString(typed.error), error);
+    QCOMPARE(sheet.multiplier(), 7);
+    QCOMPARE(sheet.rule(), std::optional<int>(7));
+
+    const Outcome entered = sheet.productEntered(1);
+    QCOMPARE(QString::fromStdString(entered.error), error);
+    QCOMPARE(entered.focus, (Cell{Family::Multiplier, 1}));
+    QCOMPARE(sheet.product(), 69993);
+    QCOMPARE(sheet.columnInHand(), 0);
+}
+
+void TestSheet::productCellBeforeTheSheetIsSetUp()
+{
+    engine::Exercise sheet;
+    QCOMPARE(sheet.productEntered(3).focus, (Cell{Family::Multiplier, 1}));
+    sheet.multiplierEdited("5");
+    QCOMPARE(sheet.productEntered(3).focus, (Cell{Family::Multiplicand, 1}));
+    QCOMPARE(sheet.columnInHand(), 0);
+    QVERIFY(!sheet.ringShown());
+}
+
+void TestSheet::clearingKeepsTheRuleAndTheValues()
+{
+    SheetPupil pupil;
+    pupil.setExercise("25", "4");
+    for (const char *digit : {"0", "0", "1"})
+        pupil.typeIntoProduct(digit);
+    const engine::Exercise &sheet = pupil.sheet;
+    QCOMPARE(pupil.praises, 1);
+    QCOMPARE(sheet.product(), 100);
+    QCOMPARE(sheet.rule(), std::optional<int>(4));
+    QCOMPARE(sheet.panels(), engine::Panels::RuleAlone);
+    QVERIFY(!sheet.guideShown());
+    QVERIFY(!sheet.ringShown());
+    for (int p = 1; p <= engine::MultiplicandCells; ++p) {
+        QVERIFY(sheet.multiplicandShown(p));
+        QVERIFY(!sheet.multiplicandMarked(p));
+        QCOMPARE(sheet.multiplicandText(p), "");
+    }
+    QCOMPARE(sheet.multiplierText(), "");
+    QCOMPARE(sheet.answer(), std::optional<std::string>(""));
+    QCOMPARE(pupil.tens(), std::string("-----"));
+}
+
+QTEST_APPLESS_MAIN(TestSheet)
+#include "tst_sheet.moc"
