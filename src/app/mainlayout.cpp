@@ -46,6 +46,22 @@ QStringList aboutFact()
     return {aboutFactLines(version()).value(Index)};
 }
 
+// A cell of the work sheet that takes one digit.
+Component digitCell(const char *name, QPoint at, int tabOrder, int role, int position,
+                    const char *accessibleName, const char *accessibleDescription = nullptr)
+{
+    return {.kind = Kind::Edit, .name = name, .parent = "Panel4", .geometry = {at, QSize(19, 27)},
+            .font = CellFont, .tabOrder = tabOrder, .role = role, .position = position,
+            .accessibleName = accessibleName, .accessibleDescription = accessibleDescription};
+}
+
+// The tens a product column carries, above that column's cell.
+Component tensLabel(const char *name, int left, int position, const char *accessibleName)
+{
+    return {.kind = Kind::Label, .name = name, .parent = "Panel4", .geometry = {left, 137, 6, 10}, .text = "0",
+            .font = TensFont, .role = Role::TensLabel, .position = position, .accessibleName = accessibleName};
+}
+
 const WindowLayout Window{
     .caption = "Corvane Brenvola Multiplication",
     .position = {713, 134},
@@ -120,57 +136,27 @@ const Component Components[] = {
     {.kind = Kind::Ellipse, .name = "Shape2", .parent = "Panel4", .geometry = {141, 35, 31, 43},
      .hidden = true, .role = Role::Ring, .accessibleName = "Ring around the digit of this step"},
 
-    {.kind = Kind::Edit, .name = "Emd4", .parent = "Panel4", .geometry = {178, 42, 19, 27}, .font = CellFont,
-     .tabOrder = 0, .role = Role::MultiplicandCell, .position = 4, .accessibleName = "Multiplicand, thousands digit"},
-    {.kind = Kind::Edit, .name = "Emd3", .parent = "Panel4", .geometry = {204, 42, 19, 27}, .font = CellFont,
-     .tabOrder = 1, .role = Role::MultiplicandCell, .position = 3, .accessibleName = "Multiplicand, hundreds digit"},
-    {.kind = Kind::Edit, .name = "Emd2", .parent = "Panel4", .geometry = {230, 42, 19, 27}, .font = CellFont,
-     .tabOrder = 2, .role = Role::MultiplicandCell, .position = 2, .accessibleName = "Multiplicand, tens digit"},
-    {.kind = Kind::Edit, .name = "Emd1", .parent = "Panel4", .geometry = {257, 42, 19, 27}, .font = CellFont,
-     .tabOrder = 3, .role = Role::MultiplicandCell, .position = 1,
-     .accessibleName = "Multiplicand, units digit"},
-    {.kind = Kind::Edit, .name = "Emr1", .parent = "Panel4", .geometry = {256, 94, 19, 27}, .font = CellFont,
-     .tabOrder = 4, .role = Role::MultiplierCell, .position = 1,
-     .accessibleName = "Multiplier digit"},
+    digitCell("Emd4", {178, 42}, 0, Role::MultiplicandCell, 4, "Multiplicand, thousands digit"),
+    digitCell("Emd3", {204, 42}, 1, Role::MultiplicandCell, 3, "Multiplicand, hundreds digit"),
+    digitCell("Emd2", {230, 42}, 2, Role::MultiplicandCell, 2, "Multiplicand, tens digit"),
+    digitCell("Emd1", {257, 42}, 3, Role::MultiplicandCell, 1, "Multiplicand, units digit"),
+    digitCell("Emr1", {256, 94}, 4, Role::MultiplierCell, 1, "Multiplier digit"),
 
-    {.kind = Kind::Label, .name = "lblTensEp1", .parent = "Panel4", .geometry = {257, 137, 6, 10}, .text = "0",
-     .font = TensFont, .role = Role::TensLabel, .position = 1, .accessibleName = "Carried tens from column 1"},
-    {.kind = Kind::Label, .name = "lblTensEp2", .parent = "Panel4", .geometry = {230, 137, 6, 10}, .text = "0",
-     .font = TensFont, .role = Role::TensLabel, .position = 2, .accessibleName = "Carried tens from column 2"},
-    {.kind = Kind::Label, .name = "lblTensEp3", .parent = "Panel4", .geometry = {204, 137, 6, 10}, .text = "0",
-     .font = TensFont, .role = Role::TensLabel, .position = 3, .accessibleName = "Carried tens from column 3"},
-    {.kind = Kind::Label, .name = "lblTensEp4", .parent = "Panel4", .geometry = {180, 137, 6, 10}, .text = "0",
-     .font = TensFont, .role = Role::TensLabel, .position = 4, .accessibleName = "Carried tens from column 4"},
-    {.kind = Kind::Label, .name = "lblTensEp5", .parent = "Panel4", .geometry = {152, 137, 6, 10}, .text = "0",
-     .font = TensFont, .role = Role::TensLabel, .position = 5, .accessibleName = "Carried tens from column 5"},
+    tensLabel("lblTensEp1", 257, 1, "Carried tens from column 1"),
+    tensLabel("lblTensEp2", 230, 2, "Carried tens from column 2"),
+    tensLabel("lblTensEp3", 204, 3, "Carried tens from column 3"),
+    tensLabel("lblTensEp4", 180, 4, "Carried tens from column 4"),
+    tensLabel("lblTensEp5", 152, 5, "Carried tens from column 5"),
 
-    {.kind = Kind::Edit, .name = "Ep1", .parent = "Panel4", .geometry = {256, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 5, .role = Role::ProductCell, .position = 1,
-     .accessibleName = "Product digit 1", .accessibleDescription = "Units column"},
-    {.kind = Kind::Edit, .name = "Ep2", .parent = "Panel4", .geometry = {230, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 6, .role = Role::ProductCell, .position = 2,
-     .accessibleName = "Product digit 2"},
-    {.kind = Kind::Edit, .name = "Ep3", .parent = "Panel4", .geometry = {206, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 7, .role = Role::ProductCell, .position = 3,
-     .accessibleName = "Product digit 3"},
-    {.kind = Kind::Edit, .name = "Ep4", .parent = "Panel4", .geometry = {180, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 8, .role = Role::ProductCell, .position = 4,
-     .accessibleName = "Product digit 4"},
-    {.kind = Kind::Edit, .name = "Ep5", .parent = "Panel4", .geometry = {152, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 9, .role = Role::ProductCell, .position = 5,
-     .accessibleName = "Product digit 5"},
-    {.kind = Kind::Edit, .name = "Ep6", .parent = "Panel4", .geometry = {124, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 10, .role = Role::ProductCell, .position = 6,
-     .accessibleName = "Product digit 6"},
-    {.kind = Kind::Edit, .name = "Ep7", .parent = "Panel4", .geometry = {100, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 11, .role = Role::ProductCell, .position = 7,
-     .accessibleName = "Product digit 7"},
-    {.kind = Kind::Edit, .name = "Ep8", .parent = "Panel4", .geometry = {76, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 12, .role = Role::ProductCell, .position = 8,
-     .accessibleName = "Product digit 8"},
-    {.kind = Kind::Edit, .name = "Ep9", .parent = "Panel4", .geometry = {52, 150, 19, 27}, .font = CellFont,
-     .tabOrder = 13, .role = Role::ProductCell, .position = 9,
-     .accessibleName = "Product digit 9"},
+    digitCell("Ep1", {256, 150}, 5, Role::ProductCell, 1, "Product digit 1", "Units column"),
+    digitCell("Ep2", {230, 150}, 6, Role::ProductCell, 2, "Product digit 2"),
+    digitCell("Ep3", {206, 150}, 7, Role::ProductCell, 3, "Product digit 3"),
+    digitCell("Ep4", {180, 150}, 8, Role::ProductCell, 4, "Product digit 4"),
+    digitCell("Ep5", {152, 150}, 9, Role::ProductCell, 5, "Product digit 5"),
+    digitCell("Ep6", {124, 150}, 10, Role::ProductCell, 6, "Product digit 6"),
+    digitCell("Ep7", {100, 150}, 11, Role::ProductCell, 7, "Product digit 7"),
+    digitCell("Ep8", {76, 150}, 12, Role::ProductCell, 8, "Product digit 8"),
+    digitCell("Ep9", {52, 150}, 13, Role::ProductCell, 9, "Product digit 9"),
 
     {.kind = Kind::Label, .name = "LblShowAnswer", .parent = "Panel4", .geometry = {290, 155, 90, 14},
      .text = "showanswer", .font = {nullptr, 13, true}, .hidden = true, .role = Role::Answer,
@@ -214,6 +200,22 @@ const Component Components[] = {
 };
 
 } // namespace
+
+const char *pageShownBy(int command)
+{
+    switch (command) {
+    case Command::ShowStory:
+        return "StoryPage";
+    case Command::ShowWork:
+        return "WorkPage";
+    case Command::ShowAbout:
+        return "AboutPage";
+    case Command::ShowHelp:
+        return "HelpPage";
+    default:
+        return nullptr;
+    }
+}
 
 const WindowLayout &mainWindowLayout()
 {

@@ -40,6 +40,9 @@ struct Command
     };
 };
 
+// The name of the page a command shows; nullptr for other commands.
+const char *pageShownBy(int command);
+
 const ui::WindowLayout &mainWindowLayout();
 std::span<const ui::Component> mainComponents();
 std::span<const ui::MenuItem> mainMenu();

@@ -128,16 +128,10 @@ void MainWindow::run(int command)
 {
     switch (command) {
     case app::Command::ShowStory:
-        selectPage(QStringLiteral("StoryPage"));
-        break;
     case app::Command::ShowWork:
-        selectPage(QStringLiteral("WorkPage"));
-        break;
     case app::Command::ShowAbout:
-        selectPage(QStringLiteral("AboutPage"));
-        break;
     case app::Command::ShowHelp:
-        selectPage(QStringLiteral("HelpPage"));
+        selectPage(QString::fromLatin1(app::pageShownBy(command)));
         break;
     case app::Command::ToggleAnswer:
         setChecked(m_showAnswer, !isChecked(m_showAnswer));

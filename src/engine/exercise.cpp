@@ -100,15 +100,8 @@ void Exercise::multiplierEntered()
 Outcome Exercise::multiplierEdited(std::string_view text)
 {
     m_multiplierText = text.empty() ? DefaultMultiplier : text;
-    try {
-        m_multiplicandValue = strToInt(multiplicandDigits());
-        const std::int32_t multiplier = strToInt(m_multiplierText);
-        const std::int32_t product = sheetProductOrThrow(m_multiplicandValue, multiplier);
-        m_multiplierValue = multiplier;
-        m_productValue = product;
-    } catch (const std::exception &error) {
-        return {.error = error.what()};
-    }
+    if (auto error = readValues())
+        return {.error = std::move(*error)};
     m_answer = intToStr(m_productValue);
     writeRule(m_multiplierValue);
     return {};
@@ -121,6 +114,22 @@ Outcome Exercise::multiplierLeft()
     for (int p = 2; p <= ProductCells; ++p)
         m_product[p - 1].shown = false;
     return {.focus = productCell(1)};
+}
+
+std::optional<std::string> Exercise::readValues()
+{
+    // The multiplicand is kept even when the multiplier cannot be read; a
+    // multiplier the sheet refuses is not.
+    try {
+        m_multiplicandValue = strToInt(multiplicandDigits());
+        const std::int32_t multiplier = strToInt(m_multiplierText);
+        const std::int32_t product = sheetProductOrThrow(m_multiplicandValue, multiplier);
+        m_multiplierValue = multiplier;
+        m_productValue = product;
+    } catch (const std::exception &error) {
+        return error.what();
+    }
+    return std::nullopt;
 }
 
 void Exercise::clearProduct()
@@ -198,15 +207,8 @@ std::optional<std::string> Exercise::startProduct()
     // Empty cells left of the leftmost digit are not in use.
     for (int p = MultiplicandCells; p >= 1 && multiplicandText(p).empty(); --p)
         m_multiplicand[p - 1].shown = false;
-    try {
-        m_multiplicandValue = strToInt(multiplicandDigits());
-        const std::int32_t multiplier = strToInt(m_multiplierText);
-        const std::int32_t product = sheetProductOrThrow(m_multiplicandValue, multiplier);
-        m_multiplierValue = multiplier;
-        m_productValue = product;
-    } catch (const std::exception &error) {
-        return error.what();
-    }
+    if (auto error = readValues())
+        return error;
     m_productOf = {m_multiplicandValue, m_multiplierValue};
     m_answer = intToStr(m_productValue);
     // Cells past the product hold nothing: a digit left there from a longer

@@ -121,6 +121,9 @@ private:
         bool marked = false;
     };
 
+    // Reads the multiplicand, multiplier and product off the sheet; the
+    // error's message when the sheet cannot be read or is refused.
+    std::optional<std::string> readValues();
     void clearProduct();
     void fillMultiplicandGaps();
     bool sheetAgrees() const;
