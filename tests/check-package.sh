@@ -5,8 +5,8 @@
 # directory, and checks it: lintian reports no errors and no warnings, the
 # copyright file is in the machine-readable (DEP-5) format, and the Debian
 # changelog opens with the package's version. Exits 77, which ctest counts
-# as skipped, where lintian or dpkg-shlibdeps is not installed (scripts/package
-# installs both).
+# as skipped, where lintian, dpkg-shlibdeps or file is not installed
+# (scripts/test and scripts/package install them).
 #
 # Usage: check-package.sh BUILD_DIR [EXPECTED_VERSION]
 
@@ -19,9 +19,9 @@ fi
 build_dir=$1
 expected_version=${2:-}
 
-for tool in lintian dpkg-shlibdeps; do
+for tool in lintian dpkg-shlibdeps file; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (packages: lintian, dpkg-dev)"
+        echo "SKIP: $tool is not installed (packages: lintian, dpkg-dev, file)"
         exit 77
     fi
 done
