@@ -16,6 +16,13 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(brenvola_build_options INTERFACE
         -Wall -Wextra -Wpedantic -Wshadow
         $<$<BOOL:${BRENVOLA_WERROR}>:-Werror>)
+    # GCC 12 at -O3 reports copies inside libstdc++'s std::string, inlined
+    # into assignments from a string_view, as overlapping (-Wrestrict) where
+    # they are not; those stay warnings.
+    if(BRENVOLA_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(brenvola_build_options INTERFACE -Wno-error=restrict)
+    endif()
     if(BRENVOLA_SANITIZE)
         target_compile_options(brenvola_build_options INTERFACE
             -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
