@@ -188,11 +188,11 @@ void TestSheet::methodGivesEveryDigitFromWhatTheSheetShows()
                     };
                     const std::string carriedText = p >= 2 ? sheet.tensText(p - 1) : std::string();
                     const int carried = carriedText.empty() ? 0 : engine::strToInt(carriedText);
-                    const auto value = engine::columnValue(multiplier, kind, shownDigit(p), shownDigit(p - 1), carried);
-                    if (value && kind != StepKind::LastNumber && kind != StepKind::SingleDigitProduct
-                        && std::to_string(*value % 10) != expected)
+                    const auto method = engine::columnValue(multiplier, kind, shownDigit(p), shownDigit(p - 1), carried);
+                    if (method && kind != StepKind::LastNumber && kind != StepKind::SingleDigitProduct
+                        && std::to_string(*method % 10) != expected)
                         QFAIL(qPrintable(describe(cells, multiplier, p) + QStringLiteral(": the method gives %1")
-                                                                              .arg(*value)));
+                                                                              .arg(*method)));
                     const Verdict verdict = pupil.typeIntoProduct(expected).verdict;
                     const Verdict due = p < int(product.size()) ? Verdict::Accepted : Verdict::Completed;
                     if (verdict != due)
