@@ -136,11 +136,11 @@ struct Step
         GoodPupil,    // key: seed; a good pupil finishes an exercise from here
         Sabotage,     // breaks the sheet behind the window's back (self-test only)
     };
-    Step(Kind kind, QString text = {}, int key = 0, bool flag = false)
-        : kind(kind)
-        , text(std::move(text))
-        , key(key)
-        , flag(flag)
+    Step(Kind what, QString argument = {}, int number = 0, bool set = false)
+        : kind(what)
+        , text(std::move(argument))
+        , key(number)
+        , flag(set)
     {
     }
 
