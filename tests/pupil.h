@@ -21,8 +21,9 @@
 class Pupil
 {
 public:
-    Pupil()
-        : window(std::make_unique<MainWindow>())
+    // The seed sets the exercises the tutor chooses; tests choose it.
+    explicit Pupil(std::uint64_t seed = 1)
+        : window(std::make_unique<MainWindow>(seed))
     {
         window->setDialogHook([this](ui::Form::Dialog kind, const QString &text) {
             (kind == ui::Form::Dialog::Message ? messages : errors) << text;

@@ -153,7 +153,7 @@ void TestMainWindow::menuMatchesItsTable()
     for (const QAction *action : bar->actions())
         barCaptions << action->text();
     QCOMPARE(barCaptions, (QStringList{QStringLiteral("Story Page"), QStringLiteral("Work Page"),
-                                       QStringLiteral("About"), QStringLiteral("Help")}));
+                                       QStringLiteral("Practice"), QStringLiteral("About"), QStringLiteral("Help")}));
     QStringList helpCaptions;
     for (const QAction *action : bar->actions().last()->menu()->actions())
         helpCaptions << action->text() + (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
@@ -161,8 +161,13 @@ void TestMainWindow::menuMatchesItsTable()
              (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"), QStringLiteral("GuideMe")}));
     QVERIFY(!m_pupil->item(QStringLiteral("ShowAnswerItem"))->isChecked());
     QVERIFY(m_pupil->item(QStringLiteral("GuideMeItem"))->isChecked());
+    // Only the practice has keys of its own.
+    const QHash<QString, QString> keys{{QStringLiteral("NewExerciseItem"), QStringLiteral("Ctrl+N")},
+                                       {QStringLiteral("ClearSheetItem"), QStringLiteral("Esc")},
+                                       {QStringLiteral("ProgressItem"), QStringLiteral("Ctrl+P")},
+                                       {QStringLiteral("SaveProgressItem"), QStringLiteral("Ctrl+S")}};
     for (const QAction *action : m_pupil->window->findChildren<QAction *>())
-        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+        QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), keys.value(action->objectName()));
 }
 
 void TestMainWindow::workPageComponentsByName_data()

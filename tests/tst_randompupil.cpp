@@ -23,7 +23,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -57,8 +59,11 @@ const QStringList ClickTargets = {
 
 // The menu items a pupil can see; the hidden switches are out of reach.
 const QStringList MenuItems = {
-    QStringLiteral("StoryPageItem"), QStringLiteral("WorkPageItem"), QStringLiteral("AboutItem"),
-    QStringLiteral("ContentsItem"), QStringLiteral("ShowAnswerItem"), QStringLiteral("GuideMeItem"),
+    QStringLiteral("StoryPageItem"),   QStringLiteral("WorkPageItem"),     QStringLiteral("AboutItem"),
+    QStringLiteral("ContentsItem"),    QStringLiteral("ShowAnswerItem"),   QStringLiteral("GuideMeItem"),
+    QStringLiteral("NewExerciseItem"), QStringLiteral("ClearSheetItem"),   QStringLiteral("OneDigitItem"),
+    QStringLiteral("FourDigitsItem"),  QStringLiteral("EightNineItem"),    QStringLiteral("WhatIGetWrongItem"),
+    QStringLiteral("ProgressItem"),    QStringLiteral("SaveProgressItem"),
 };
 
 // What a cell's context menu offers, as its captions read.
@@ -210,8 +215,10 @@ class Session
 {
 public:
     Session()
-        : m_window(std::make_unique<MainWindow>())
+        : m_window(std::make_unique<MainWindow>(1))
     {
+        // Saving writes where the run's own folder is, never where the dialog would ask.
+        m_window->setSavePathHook([this] { return m_files.filePath(QStringLiteral("progress.csv")); });
         setRealBoxes(false);
         m_closer.setInterval(0);
         QObject::connect(&m_closer, &QTimer::timeout, &m_closer, [this] { answerBox(); });
@@ -353,14 +360,21 @@ private:
         return {{Step::Kind::Click, QStringLiteral("Emr1")}};
     }
 
-    // The rightmost shown product cell holding a digit that is not the product's.
+    // The rightmost shown product cell holding a digit that is not the
+    // product's, or empty with a digit to its left (a gap a paste left).
     QString wrongProductCell() const
     {
         for (int p = 1; p <= engine::ProductCells; ++p) {
             const QString cell = QStringLiteral("Ep%1").arg(p);
             const QString digit = QString::fromStdString(engine::productDigitAt(m_window->exercise().product(), p));
-            if (visible(cell) && !text(cell).isEmpty() && text(cell) != digit)
+            if (!visible(cell) || text(cell) == digit)
+                continue;
+            if (!text(cell).isEmpty())
                 return cell;
+            for (int q = p + 1; q <= engine::ProductCells; ++q) {
+                if (!text(QStringLiteral("Ep%1").arg(q)).isEmpty())
+                    return cell;
+            }
         }
         return {};
     }
@@ -455,7 +469,12 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        record(box->icon() == QMessageBox::Information, box->text());
+        // A box is counted once, however many tries it takes to answer it:
+        // a key may reach the box only once the desktop has given it the focus.
+        if (box != m_answering) {
+            m_answering = box;
+            record(box->icon() == QMessageBox::Information, box->text());
+        }
         switch (m_boxesAnswered++ % 3) {
         case 0:
             QTest::keyClick(box, Qt::Key_Return);
@@ -590,6 +609,13 @@ private:
 
     void checkClearedSheet()
     {
+        if (m_window->exercise().setByTutor()) {
+            // The tutor set the exercise, and sets the next one at once.
+            if (focusName() != QLatin1String("Ep1") || !m_window->exercise().typedProduct().empty())
+                fail(QStringLiteral("next exercise: the focus is in \"%1\" over \"%2\"")
+                         .arg(focusName(), QString::fromStdString(m_window->exercise().typedProduct())));
+            return;
+        }
         QStringList left;
         for (const QString &name : ClickTargets.mid(0, 5 + engine::ProductCells)) {
             if (!text(name).isEmpty())
@@ -611,6 +637,8 @@ private:
 
     std::unique_ptr<MainWindow> m_window;
     QTimer m_closer;
+    QPointer<QMessageBox> m_answering;
+    QTemporaryDir m_files;
     QString m_fault;
     // What the answer label and the rule panel show before any exercise
     QString m_firstAnswer;

@@ -27,6 +27,8 @@ public:
     Cell focus{Family::Multiplicand, 4};
     std::vector<std::string> errors;
     int praises = 0;
+    // How the columns of the last praised exercise went.
+    std::vector<engine::ColumnResult> praisedColumns;
 
     // Types one multiplicand digit after another from the leftmost cell in
     // use, then the multiplier, then leaves the multiplier as TAB does.
@@ -71,6 +73,7 @@ public:
             errors.push_back(outcome.error);
         if (outcome.verdict == Verdict::Completed) {
             ++praises;
+            praisedColumns = sheet.columns();
             move(*sheet.clear().focus, false);
             return;
         }
@@ -226,10 +229,12 @@ void TestSheet::wrongDigitsAreRefusedAndRecorded()
     QCOMPARE(pupil.praises, 1);
 
     std::vector<std::pair<int, int>> columns;
-    for (const engine::ColumnResult &column : pupil.sheet.columns())
+    for (const engine::ColumnResult &column : pupil.praisedColumns)
         columns.emplace_back(column.position, column.wrongTries);
     QCOMPARE(columns, (std::vector<std::pair<int, int>>{{1, 2}, {2, 0}, {3, 1}, {4, 0}, {5, 0}}));
-    QCOMPARE(pupil.sheet.columns().back().kind, StepKind::LastNumber);
+    QCOMPARE(pupil.praisedColumns.back().kind, StepKind::LastNumber);
+    // The next exercise starts a record of its own.
+    QVERIFY(pupil.sheet.columns().empty());
 }
 
 void TestSheet::emptyProductCellHoldsOnlyThePupil()

@@ -72,6 +72,41 @@ const WindowLayout Window{
 const MenuItem Menu[] = {
     {.name = "StoryPageItem", .caption = "Story Page", .command = Command::ShowStory},
     {.name = "WorkPageItem", .caption = "Work Page", .command = Command::ShowWork},
+    {.name = "Practice", .caption = "Practice", .opensMenu = true},
+    {.name = "NewExerciseItem", .caption = "New Exercise", .parent = "Practice", .shortcuts = "Ctrl+N",
+     .command = Command::NewExercise,
+     .accessibleDescription = "Sets a new exercise on the work sheet"},
+    {.name = "ClearSheetItem", .caption = "Clear Sheet", .parent = "Practice", .shortcuts = "Esc",
+     .command = Command::ClearSheet,
+     .accessibleDescription = "Leaves the exercise in hand and empties the work sheet"},
+    {.name = "Digits", .caption = "Digits", .parent = "Practice", .opensMenu = true},
+    {.name = "OneDigitItem", .caption = "1 Digit", .parent = "Digits", .checkable = true,
+     .command = Command::OneDigit},
+    {.name = "TwoDigitsItem", .caption = "2 Digits", .parent = "Digits", .checkable = true, .checked = true,
+     .command = Command::TwoDigits},
+    {.name = "ThreeDigitsItem", .caption = "3 Digits", .parent = "Digits", .checkable = true,
+     .command = Command::ThreeDigits},
+    {.name = "FourDigitsItem", .caption = "4 Digits", .parent = "Digits", .checkable = true,
+     .command = Command::FourDigits},
+    {.name = "Multipliers", .caption = "Multipliers", .parent = "Practice", .opensMenu = true},
+    {.name = "AllMultipliersItem", .caption = "All", .parent = "Multipliers", .checkable = true, .checked = true,
+     .command = Command::AllMultipliers},
+    {.name = "ZeroOneTwoItem", .caption = "0, 1 and 2", .parent = "Multipliers", .checkable = true,
+     .command = Command::MultipliersZeroOneTwo},
+    {.name = "FiveSixSevenItem", .caption = "5, 6 and 7", .parent = "Multipliers", .checkable = true,
+     .command = Command::MultipliersFiveSixSeven},
+    {.name = "ThreeFourItem", .caption = "3 and 4", .parent = "Multipliers", .checkable = true,
+     .command = Command::MultipliersThreeFour},
+    {.name = "EightNineItem", .caption = "8 and 9", .parent = "Multipliers", .checkable = true,
+     .command = Command::MultipliersEightNine},
+    {.name = "WhatIGetWrongItem", .caption = "What I Get Wrong", .parent = "Multipliers", .checkable = true,
+     .command = Command::WhatIGetWrong,
+     .accessibleDescription = "Sets more exercises with the rules and columns you get wrong"},
+    {.name = "ProgressItem", .caption = "Progress", .parent = "Practice", .shortcuts = "Ctrl+P",
+     .command = Command::ShowProgress},
+    {.name = "SaveProgressItem", .caption = "Save Progress...", .parent = "Practice", .shortcuts = "Ctrl+S",
+     .command = Command::SaveProgress,
+     .accessibleDescription = "Writes this session's exercises to a file you choose"},
     {.name = "AboutItem", .caption = "About", .command = Command::ShowAbout},
     {.name = "Help", .caption = "Help", .opensMenu = true},
     {.name = "ContentsItem", .caption = "Contents", .parent = "Help", .command = Command::ShowHelp},
@@ -86,9 +121,13 @@ const MenuItem Menu[] = {
 const Component Components[] = {
     {.kind = Kind::Pages, .name = "Notebook1"},
     {.kind = Kind::Page, .name = "StoryPage", .parent = "Notebook1", .accessibleName = "Story page"},
-    {.kind = Kind::Page, .name = "WorkPage", .parent = "Notebook1", .accessibleName = "Work page"},
+    {.kind = Kind::Page, .name = "WorkPage", .parent = "Notebook1", .role = Role::WorkPage,
+     .accessibleName = "Work page"},
     {.kind = Kind::Page, .name = "AboutPage", .parent = "Notebook1", .accessibleName = "About page"},
     {.kind = Kind::Page, .name = "HelpPage", .parent = "Notebook1", .accessibleName = "Help page"},
+    // Built the first time it is shown.
+    {.kind = Kind::Page, .name = "ProgressPage", .parent = "Notebook1", .role = Role::ProgressPage,
+     .accessibleName = "Progress page"},
 
     // Story page
     {.kind = Kind::Panel, .name = "Panel1", .parent = "StoryPage", .align = Align::Client, .background = Cream},
@@ -212,6 +251,8 @@ const char *pageShownBy(int command)
         return "AboutPage";
     case Command::ShowHelp:
         return "HelpPage";
+    case Command::ShowProgress:
+        return "ProgressPage";
     default:
         return nullptr;
     }

@@ -23,6 +23,8 @@ struct Role
         Ring,
         Guide,
         Rule,
+        WorkPage,
+        ProgressPage,
     };
 };
 
@@ -37,6 +39,20 @@ struct Command
         ShowHelp,
         ToggleAnswer,
         ToggleGuide,
+        NewExercise,
+        ClearSheet,
+        ShowProgress,
+        SaveProgress,
+        OneDigit,
+        TwoDigits,
+        ThreeDigits,
+        FourDigits,
+        AllMultipliers,
+        MultipliersZeroOneTwo,
+        MultipliersFiveSixSeven,
+        MultipliersThreeFour,
+        MultipliersEightNine,
+        WhatIGetWrong,
     };
 };
 

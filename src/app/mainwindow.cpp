@@ -3,13 +3,19 @@
 
 #include "layout.h"
 #include "mainlayout.h"
+#include "progressview.h"
 #include "rules.h"
 #include "widgets.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSaveFile>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -46,14 +52,17 @@ QStringList ruleLines(int multiplier)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     : ui::Form(parent)
+    , m_practice(seed)
 {
     ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
     bindComponents();
     pageContainer()->setTabsVisible(false);
     selectPage(QStringLiteral("StoryPage"));
 }
+
+MainWindow::~MainWindow() = default;
 
 // Each component's role in the layout table says which handlers its events go to.
 void MainWindow::bindComponents()
@@ -95,6 +104,12 @@ void MainWindow::bindComponents()
         case app::Role::Rule:
             m_rule = qobject_cast<ui::Memo *>(widget);
             break;
+        case app::Role::WorkPage:
+            m_workPage = widget;
+            break;
+        case app::Role::ProgressPage:
+            m_progressPage = widget;
+            break;
         default:
             break;
         }
@@ -108,6 +123,15 @@ void MainWindow::bindComponents()
             m_showAnswer = action;
         else if (item.command == app::Command::ToggleGuide)
             m_guideMe = action;
+        else if (item.command >= app::Command::OneDigit && item.command <= app::Command::FourDigits)
+            m_digitItems.push_back(action);
+        else if (item.command >= app::Command::AllMultipliers && item.command <= app::Command::WhatIGetWrong)
+            m_multiplierItems.push_back(action);
+        else if (item.command == app::Command::ClearSheet) {
+            // Escape leaves the exercise only where the pupil works on it.
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            m_workPage->addAction(action);
+        }
     }
 }
 
@@ -133,6 +157,40 @@ void MainWindow::run(int command)
     case app::Command::ShowHelp:
         selectPage(QString::fromLatin1(app::pageShownBy(command)));
         break;
+    case app::Command::NewExercise:
+        selectPage(QStringLiteral("WorkPage"));
+        leaveExercise();
+        setNextExercise();
+        break;
+    case app::Command::ClearSheet:
+        selectPage(QStringLiteral("WorkPage"));
+        leaveExercise();
+        follow(m_exercise.clear());
+        break;
+    case app::Command::ShowProgress:
+        showProgressPage();
+        break;
+    case app::Command::SaveProgress:
+        saveProgress();
+        break;
+    case app::Command::OneDigit:
+    case app::Command::TwoDigits:
+    case app::Command::ThreeDigits:
+    case app::Command::FourDigits:
+        m_digits = command - app::Command::OneDigit + 1;
+        checkOnly(m_digitItems.at(std::size_t(m_digits - 1)), m_digitItems);
+        break;
+    case app::Command::AllMultipliers:
+    case app::Command::MultipliersZeroOneTwo:
+    case app::Command::MultipliersFiveSixSeven:
+    case app::Command::MultipliersThreeFour:
+    case app::Command::MultipliersEightNine:
+    case app::Command::WhatIGetWrong: {
+        const int index = command - app::Command::AllMultipliers;
+        m_multipliers = engine::MultiplierChoice(index);
+        checkOnly(m_multiplierItems.at(std::size_t(index)), m_multiplierItems);
+        break;
+    }
     case app::Command::ToggleAnswer:
         setChecked(m_showAnswer, !isChecked(m_showAnswer));
         render();
@@ -190,6 +248,10 @@ void MainWindow::onProductLeft(int position)
 
 void MainWindow::follow(const engine::Outcome &outcome)
 {
+    if (m_exercise.productsStarted() != m_productsTimed) {
+        m_productsTimed = m_exercise.productsStarted();
+        m_clock.start();
+    }
     render();
     if (!outcome.error.empty())
         showError(shown(outcome.error));
@@ -203,10 +265,81 @@ void MainWindow::follow(const engine::Outcome &outcome)
 
 void MainWindow::praise()
 {
+    record(true);
+    const bool setByTutor = m_exercise.setByTutor();
     showMessage(QStringLiteral("Very Good!"));
-    const engine::Outcome cleared = m_exercise.clear();
-    render();
-    moveFocus(cell(*cleared.focus));
+    // An exercise the tutor set is followed by the next one at once.
+    if (setByTutor)
+        setNextExercise();
+    else
+        follow(m_exercise.clear());
+}
+
+// ---- Practice ------------------------------------------------------------------
+
+void MainWindow::setNextExercise()
+{
+    const engine::SetExercise next = m_practice.next(m_digits, m_multipliers, m_progress);
+    follow(m_exercise.set(next.multiplicand, next.multiplier));
+}
+
+// The exercise in hand is left unfinished; what the pupil tried still counts.
+void MainWindow::leaveExercise()
+{
+    if (!m_exercise.columns().empty())
+        record(false);
+}
+
+void MainWindow::record(bool solved)
+{
+    engine::ExerciseResult result;
+    result.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+    result.multiplicand = m_exercise.multiplicand();
+    result.multiplier = m_exercise.multiplier();
+    result.product = m_exercise.product();
+    result.seconds = double(m_clock.elapsed()) / 1000.0;
+    result.columns = m_exercise.columns();
+    result.solved = solved;
+    result.setByTutor = m_exercise.setByTutor();
+    m_practice.finished(result);
+    m_progress.add(std::move(result));
+    if (m_progressView)
+        m_progressView->showProgress(m_progress);
+}
+
+void MainWindow::showProgressPage()
+{
+    // Built the first time it is shown: start-up does not pay for it.
+    if (!m_progressView) {
+        m_progressView = new ProgressView(m_progressPage);
+        auto *layout = new QVBoxLayout(m_progressPage);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_progressView);
+    }
+    m_progressView->showProgress(m_progress);
+    selectPage(QStringLiteral("ProgressPage"));
+}
+
+void MainWindow::saveProgress()
+{
+    const QString path = m_savePathHook
+        ? m_savePathHook()
+        : QFileDialog::getSaveFileName(this, tr("Save Progress"), QDir::home().filePath(tr("progress.csv")),
+                                       tr("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    // Written whole or not at all: a failure leaves no partial file behind.
+    QSaveFile file(path);
+    const QByteArray csv = QByteArray::fromStdString(m_progress.toCsv());
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
+        showError(tr("The progress could not be saved in %1; please choose another place.")
+                      .arg(QDir::toNativeSeparators(path)));
+}
+
+void MainWindow::checkOnly(QAction *chosen, const std::vector<QAction *> &group)
+{
+    for (QAction *item : group)
+        setChecked(item, item == chosen);
 }
 
 // ---- The sheet on the screen ---------------------------------------------------

@@ -3,13 +3,22 @@
 
 #include "exercise.h"
 #include "form.h"
+#include "practice.h"
+#include "progress.h"
+
+#include <QElapsedTimer>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <random>
 
 class QAction;
 class QLabel;
 class QLineEdit;
+
+class ProgressView;
 
 namespace ui {
 class Memo;
@@ -23,14 +32,28 @@ class MainWindow : public ui::Form
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The seed makes the exercises the tutor sets repeatable.
+    explicit MainWindow(std::uint64_t seed = std::random_device{}(), QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     const engine::Exercise &exercise() const { return m_exercise; }
+    const engine::Progress &progress() const { return m_progress; }
     QLineEdit *cell(engine::Cell cell) const;
+
+    // Where "Save Progress..." writes instead of asking in a file dialog.
+    void setSavePathHook(std::function<QString()> hook) { m_savePathHook = std::move(hook); }
 
 private:
     void bindComponents();
     void run(int command);
+
+    // Practice
+    void setNextExercise();
+    void leaveExercise();
+    void record(bool solved);
+    void showProgressPage();
+    void saveProgress();
+    void checkOnly(QAction *chosen, const std::vector<QAction *> &group);
 
     // The pupil's events on the work sheet
     void onMultiplicandEdited(int position);
@@ -50,6 +73,14 @@ private:
     void renderPanels();
 
     engine::Exercise m_exercise;
+    engine::Practice m_practice;
+    engine::Progress m_progress;
+    int m_digits = 2;
+    engine::MultiplierChoice m_multipliers = engine::MultiplierChoice::All;
+    // Runs from the start of a product row to the end of its exercise.
+    QElapsedTimer m_clock;
+    int m_productsTimed = 0;
+    std::function<QString()> m_savePathHook;
 
     std::array<QLineEdit *, engine::MultiplicandCells> m_multiplicand{};
     QLineEdit *m_multiplier = nullptr;
@@ -61,6 +92,11 @@ private:
     ui::Memo *m_rule = nullptr;
     QAction *m_showAnswer = nullptr;
     QAction *m_guideMe = nullptr;
+    std::vector<QAction *> m_digitItems;
+    std::vector<QAction *> m_multiplierItems;
+    QWidget *m_workPage = nullptr;
+    QWidget *m_progressPage = nullptr;
+    ProgressView *m_progressView = nullptr;
 
     // What the panels show, so that they are written only when it changes.
     struct PanelTexts

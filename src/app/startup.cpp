@@ -5,6 +5,10 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <random>
 
 int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)
 {
@@ -14,7 +18,26 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
     QApplication::setApplicationVersion(QString::fromLatin1(app::ProgramVersion));
     QApplication::setDesktopFileName(QStringLiteral("io.github.brenvola.Brenvola"));
 
-    MainWindow window;
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QApplication::translate("main", "A tutor for the Brenvola method of speed multiplication."));
+    options.addHelpOption();
+    options.addVersionOption();
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"),
+        QApplication::translate("main", "Sets the exercises of the Practice menu from <number>, so that a run can be repeated."),
+        QApplication::translate("main", "number"));
+    options.addOption(seedOption);
+    options.process(application);
+    bool seeded = false;
+    const std::uint64_t seed = options.value(seedOption).toULongLong(&seeded);
+    if (options.isSet(seedOption) && !seeded) {
+        std::fputs(qPrintable(QApplication::translate("main", "The seed must be a whole number from 0 up.") + u'\n'),
+                   stderr);
+        return 2;
+    }
+
+    MainWindow window(seeded ? seed : std::random_device{}());
     if (beforeShow)
         beforeShow(window);
     window.show();

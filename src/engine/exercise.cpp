@@ -49,6 +49,7 @@ Exercise::Exercise()
 
 Outcome Exercise::multiplicandEdited(int position, std::string_view text)
 {
+    m_setByTutor = false;
     Field &cell = m_multiplicand.at(position - 1);
     cell.text = text;
     if (!isPieceOfDigits(text)) {
@@ -99,6 +100,7 @@ void Exercise::multiplierEntered()
 
 Outcome Exercise::multiplierEdited(std::string_view text)
 {
+    m_setByTutor = false;
     m_multiplierText = text.empty() ? DefaultMultiplier : text;
     if (auto error = readValues())
         return {.error = std::move(*error)};
@@ -218,6 +220,7 @@ std::optional<std::string> Exercise::startProduct()
     writeRule(m_multiplierValue);
     m_columns.clear();
     m_settled.fill(false);
+    ++m_productsStarted;
     return std::nullopt;
 }
 
@@ -268,10 +271,14 @@ Outcome Exercise::productEdited(int position, std::string_view text)
         cell.text.clear();
         return {.verdict = Verdict::Refused};
     }
+    // The last right digit ends the exercise, wherever it goes: a gap a
+    // paste left is filled last as well as the leftmost column.
+    if (typed == m_productValue)
+        return complete(typed);
     if (position != m_columnInHand) {
         // A right digit for another column (a paste from its context menu)
         // stays; the column in hand stays in hand.
-        return typed == m_productValue ? complete(typed) : Outcome{.verdict = Verdict::Accepted};
+        return {.verdict = Verdict::Accepted};
     }
     if (position < ProductCells && productShown(position + 1)) {
         carryTens(position);
@@ -334,6 +341,8 @@ void Exercise::showCarriedTens(int position, int value)
 
 Outcome Exercise::complete(std::int32_t typed)
 {
+    // A right digit in the last column while a column to its right was
+    // left empty: the exercise stays open until that gap is filled.
     if (typed != m_productValue)
         return {.verdict = Verdict::Accepted};
     ++m_solvedCount;
@@ -369,7 +378,24 @@ Outcome Exercise::clear()
     m_answer = std::string();
     m_columnInHand = 0;
     m_productOf.reset();
+    m_setByTutor = false;
+    m_columns.clear();
+    m_settled.fill(false);
     return {.focus = multiplicandCell(MultiplicandCells)};
+}
+
+Outcome Exercise::set(int multiplicand, int multiplier)
+{
+    clear();
+    const std::string digits = intToStr(multiplicand);
+    for (int p = 1; p <= int(digits.size()) && p <= MultiplicandCells; ++p)
+        m_multiplicand[p - 1].text = digits.substr(digits.size() - p, 1);
+    multiplierEntered();
+    Outcome outcome = multiplierEdited(intToStr(multiplier));
+    m_setByTutor = outcome.error.empty();
+    if (!m_setByTutor)
+        return outcome;
+    return multiplierLeft();
 }
 
 std::string Exercise::typedProduct() const

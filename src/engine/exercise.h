@@ -72,8 +72,12 @@ public:
     // byPupil: the pupil moved away, who is held in an empty cell.
     Outcome productLeft(int position, bool byPupil);
     void setGuideOn(bool on);
-    // After the praise: an empty sheet for the next exercise.
+    // After the praise, or when the pupil leaves an exercise: an empty
+    // sheet for the next one.
     Outcome clear();
+    // An exercise the tutor sets, on the sheet as if the pupil had typed it;
+    // the focus goes on to the product.
+    Outcome set(int multiplicand, int multiplier);
 
     // ---- The sheet as it stands ----------------------------------------
     const std::string &multiplicandText(int position) const { return m_multiplicand.at(position - 1).text; }
@@ -112,6 +116,10 @@ public:
     std::string typedProduct() const;
     // The product row's columns as the pupil worked them, since it started.
     const std::vector<ColumnResult> &columns() const { return m_columns; }
+    // How many times a product row was started; a new one starts the clock.
+    int productsStarted() const { return m_productsStarted; }
+    // The tutor set this exercise and the pupil has not changed it.
+    bool setByTutor() const { return m_setByTutor; }
 
 private:
     struct Field
@@ -163,6 +171,8 @@ private:
     // The multiplicand and multiplier the product row was started for.
     std::optional<std::pair<std::int32_t, std::int32_t>> m_productOf;
     std::vector<ColumnResult> m_columns;
+    int m_productsStarted = 0;
+    bool m_setByTutor = false;
     std::array<bool, ProductCells> m_settled{};
 };
 

@@ -146,6 +146,10 @@ void Form::dispatch(QObject *component, Event event, QObject *sender)
     const Handler *handler = handlerFor(component, event);
     if (!handler)
         return;
+    // A shortcut can fire while a box is open (Escape meant for the box, for
+    // one); the window's commands wait until the box is answered.
+    if (event == Event::Click && QApplication::activeModalWidget())
+        return;
     // Qt's event loop must never see an exception; an error ends the handler
     // and is shown to the pupil, and the window goes on.
     try {
@@ -222,6 +226,18 @@ void Form::moveFocus(QWidget *control)
     if (!canTakeFocus(control))
         return;
     const ProgramFocusMove move(m_programFocusMoves);
+    if (control == m_entered && control == focusWidget()) {
+        // Qt sends no events for a move to where the focus is; the program
+        // still wants the control entered afresh (a new exercise set while
+        // the pupil is in the cell it starts from).
+        m_entered = nullptr;
+        dispatch(control, Event::Exit, control);
+        if (focusWidget() == control && !m_entered) {
+            m_entered = control;
+            dispatch(control, Event::Enter, control);
+        }
+        return;
+    }
     const int focusEventsBefore = m_focusEvents;
     control->setFocus(Qt::OtherFocusReason);
     // Qt delivered the move's events, though a box opened by a handler may

@@ -47,7 +47,9 @@ public:
     void runEnterHandler(QWidget *control);
     QWidget *activeControl() const;
     // Moves the focus unless the control cannot take it (hidden, disabled,
-    // or on a page that is not shown); such a request is ignored.
+    // or on a page that is not shown); such a request is ignored. A move to
+    // the control that has the focus leaves it and enters it again, as a
+    // move of the program.
     void moveFocus(QWidget *control);
     // True while the program's own focus move is being carried out: a leave
     // handler can tell the pupil leaving a cell from the program moving on.

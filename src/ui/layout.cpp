@@ -314,22 +314,23 @@ void Builder::addMenuItem(const MenuItem &item)
     const QString caption = QString::fromUtf8(item.caption);
     const QString name = QString::fromLatin1(item.name);
     QAction *action = nullptr;
-    if (!item.parent) {
-        if (item.opensMenu) {
-            QMenu *menu = m_form.menuBar()->addMenu(caption);
-            menu->setObjectName(name + QLatin1String("Menu"));
-            m_menus.emplace(name, menu);
-            action = menu->menuAction();
-        } else {
-            action = m_form.menuBar()->addAction(caption);
-        }
-    } else {
+    QMenu *parent = nullptr;
+    if (item.parent) {
         const auto found = m_menus.find(QString::fromLatin1(item.parent));
         if (found == m_menus.end())
             throw LayoutError(std::string("the menu names no menu \"") + item.parent + "\" before this item");
-        QMenu *menu = found->second;
-        action = menu->addAction(caption);
+        parent = found->second;
     }
+    if (item.opensMenu) {
+        QMenu *menu = parent ? parent->addMenu(caption) : m_form.menuBar()->addMenu(caption);
+        menu->setObjectName(name + QLatin1String("Menu"));
+        m_menus.emplace(name, menu);
+        action = menu->menuAction();
+    } else {
+        action = parent ? parent->addAction(caption) : m_form.menuBar()->addAction(caption);
+    }
+    if (item.shortcuts)
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcuts)));
     action->setObjectName(name);
     action->setParent(&m_form);
     action->setCheckable(item.checkable);

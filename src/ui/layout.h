@@ -68,6 +68,7 @@ struct MenuItem
     bool visible = true;
     bool checkable = false;
     bool checked = false;
+    const char *shortcuts = nullptr; // portable key sequences, several separated by "; "
     int command = 0; // a value of the window's own enum of commands; 0 for none
     const char *accessibleDescription = nullptr;
 };

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progressview.h"
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How many of the last exercises the list shows.
+constexpr int ListedExercises = 20;
+
+QColor colourFor(const engine::Tally &tally)
+{
+    const auto rate = tally.rightRate();
+    if (!rate)
+        return QColor(0xD8, 0xD8, 0xD8);
+    if (*rate >= 0.8)
+        return QColor(0x2E, 0x9E, 0x4F); // green: learned
+    if (*rate >= 0.5)
+        return QColor(0xE3, 0x9A, 0x1B); // orange: on the way
+    return QColor(0xC8, 0x38, 0x2E);     // red: worth practising
+}
+
+QString counts(const engine::Tally &tally)
+{
+    return QStringLiteral("%1/%2").arg(tally.rightFirstTime).arg(tally.firstTries);
+}
+
+QString kindName(engine::StepKind kind)
+{
+    switch (kind) {
+    case engine::StepKind::FirstNumber:
+        return ProgressView::tr("First step");
+    case engine::StepKind::MiddleNumber:
+        return ProgressView::tr("Middle steps");
+    case engine::StepKind::LastNumber:
+        return ProgressView::tr("Last step");
+    case engine::StepKind::SingleDigitProduct:
+        return ProgressView::tr("One digit");
+    }
+    return {};
+}
+
+QLabel *heading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+RateChart::RateChart(QWidget *parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void RateChart::setBars(std::vector<Bar> bars)
+{
+    m_bars = std::move(bars);
+    setAccessibleDescription(textAlternative());
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    update();
+}
+
+QString RateChart::textAlternative() const
+{
+    QStringList parts;
+    for (const Bar &bar : m_bars) {
+        if (bar.tally.firstTries == 0)
+            parts << tr("%1: no digits yet").arg(bar.label);
+        else
+            parts << tr("%1: %2 of %3 right the first time")
+                         .arg(bar.label)
+                         .arg(bar.tally.rightFirstTime)
+                         .arg(bar.tally.firstTries);
+    }
+    return parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+QSize RateChart::sizeHint() const
+{
+    return {400, 8 * fontMetrics().height()};
+}
+
+QSize RateChart::minimumSizeHint() const
+{
+    const int slot = fontMetrics().horizontalAdvance(QStringLiteral("00/00")) + 4;
+    return {slot * int(std::max<std::size_t>(m_bars.size(), 1)), 6 * fontMetrics().height()};
+}
+
+void RateChart::paintEvent(QPaintEvent *)
+{
+    if (m_bars.empty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.height();
+    // A line of counts above the tallest bar and a line of labels below.
+    const QRectF area = QRectF(rect()).adjusted(2, line + 2, -2, -(line + 4));
+    const qreal slot = area.width() / qreal(m_bars.size());
+    const qreal barWidth = slot * 0.6;
+
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(QPointF(area.left(), area.bottom()), QPointF(area.right(), area.bottom()));
+    for (std::size_t i = 0; i < m_bars.size(); ++i) {
+        const Bar &bar = m_bars[i];
+        const qreal centre = area.left() + slot * (qreal(i) + 0.5);
+        const double rate = bar.tally.rightRate().value_or(0.0);
+        // A rule not yet met keeps a thin outline, so the bar's place shows.
+        const qreal height = bar.tally.firstTries ? std::max(2.0, area.height() * rate) : 2.0;
+        const QRectF shape(centre - barWidth / 2, area.bottom() - height, barWidth, height);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colourFor(bar.tally));
+        painter.drawRect(shape);
+
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QString above = bar.tally.firstTries ? counts(bar.tally) : QStringLiteral("-");
+        painter.drawText(QRectF(centre - slot / 2, shape.top() - line - 1, slot, line), Qt::AlignCenter, above);
+        painter.drawText(QRectF(centre - slot / 2, area.bottom() + 3, slot, line), Qt::AlignCenter, bar.label);
+    }
+}
+
+ProgressView::ProgressView(QWidget *parent)
+    : QWidget(parent)
+    , m_summary(new QLabel(this))
+    , m_byMultiplier(new RateChart(this))
+    , m_byKind(new RateChart(this))
+    , m_exercises(new QTreeWidget(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading(tr("Progress in this session"), this));
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_summary->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(m_summary);
+
+    layout->addWidget(heading(tr("Right the first time, by multiplier"), this));
+    m_byMultiplier->setAccessibleName(tr("Right the first time, by multiplier"));
+    layout->addWidget(m_byMultiplier);
+    layout->addWidget(heading(tr("Right the first time, by step"), this));
+    m_byKind->setAccessibleName(tr("Right the first time, by step"));
+    layout->addWidget(m_byKind);
+
+    layout->addWidget(heading(tr("The last exercises"), this));
+    m_exercises->setAccessibleName(tr("The last exercises"));
+    m_exercises->setRootIsDecorated(false);
+    m_exercises->setHeaderLabels(
+        {tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("Columns of the wrong tries")});
+    m_exercises->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(m_exercises, 1);
+}
+
+void ProgressView::showProgress(const engine::Progress &progress)
+{
+    const engine::Tally digits = progress.digits();
+    const auto median = progress.medianSeconds();
+    m_summary->setText(tr("Exercises solved: %1").arg(progress.solved()) + QLatin1Char('\n')
+                       + tr("Product digits right the first time: %1 of %2")
+                             .arg(digits.rightFirstTime)
+                             .arg(digits.firstTries)
+                       + QLatin1Char('\n')
+                       + (median ? tr("Median time per exercise: %1 seconds").arg(std::lround(*median))
+                                 : tr("Median time per exercise: none yet")));
+
+    std::vector<RateChart::Bar> byMultiplier;
+    for (int m = 0; m <= 9; ++m)
+        byMultiplier.push_back({QString::number(m), progress.byMultiplier(m)});
+    m_byMultiplier->setBars(std::move(byMultiplier));
+
+    std::vector<RateChart::Bar> byKind;
+    for (const auto kind : {engine::StepKind::FirstNumber, engine::StepKind::MiddleNumber,
+                            engine::StepKind::LastNumber, engine::StepKind::SingleDigitProduct})
+        byKind.push_back({kindName(kind), progress.byKind(kind)});
+    m_byKind->setBars(std::move(byKind));
+
+    m_exercises->clear();
+    const auto &solved = progress.exercises();
+    const auto first = solved.size() > ListedExercises ? solved.end() - ListedExercises : solved.begin();
+    for (auto it = solved.end(); it != first;) {
+        const engine::ExerciseResult &result = *--it;
+        QStringList columns;
+        for (const int column : result.wrongColumns())
+            columns << QString::number(column);
+        new QTreeWidgetItem(m_exercises,
+                            {QString::fromStdString(result.time).section(QLatin1Char('T'), 1),
+                             QStringLiteral("%1 \u00d7 %2 = %3")
+                                 .arg(result.multiplicand)
+                                 .arg(result.multiplier)
+                                 .arg(result.product),
+                             QString::number(std::lround(result.seconds)), QString::number(result.wrongTries()),
+                             columns.join(QStringLiteral(", "))});
+    }
+}

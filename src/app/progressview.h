@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "progress.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QTreeWidget;
+
+// Bars of the share of product digits right the first time, one bar per
+// group, coloured by that share and labelled with the counts. Drawn from
+// the figures at paint time, so they stay sharp at any size.
+class RateChart : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Bar
+    {
+        QString label;
+        engine::Tally tally;
+    };
+
+    explicit RateChart(QWidget *parent = nullptr);
+
+    void setBars(std::vector<Bar> bars);
+    const std::vector<Bar> &bars() const { return m_bars; }
+    // What the chart shows, in words, for those who cannot see it.
+    QString textAlternative() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<Bar> m_bars;
+};
+
+// The Progress page: how the session went, and where the pupil stands with
+// each rule.
+class ProgressView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProgressView(QWidget *parent = nullptr);
+
+    void showProgress(const engine::Progress &progress);
+
+private:
+    QLabel *m_summary;
+    RateChart *m_byMultiplier;
+    RateChart *m_byKind;
+    QTreeWidget *m_exercises;
+};

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Practice menu as the pupil meets it: exercises the tutor sets, the
+// way out of an exercise, the Progress page and the saved record.
+
+#include "progressview.h"
+#include "pupil.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+// The product of the exercise on the sheet, as the pupil types it.
+QString productDigits(const MainWindow &window)
+{
+    QString digits = QString::number(window.exercise().product());
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+QString multiplicandOnTheSheet(Pupil &pupil)
+{
+    QString digits;
+    for (int p = 4; p >= 1; --p)
+        digits += pupil.text(QStringLiteral("Emd%1").arg(p));
+    return digits;
+}
+
+} // namespace
+
+class TestPracticeWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void leavingTheHeldState_data();
+    void leavingTheHeldState();
+    void exercisesFollowTheMenu_data();
+    void exercisesFollowTheMenu();
+    void theSameSeedSetsTheSameExercises();
+    void nextExerciseOnlyAfterOneTheTutorSet();
+    void progressCountsWhatThePupilDid();
+    void savedProgressReadsBack();
+    void unwritablePlaceLeavesNoFile_data();
+    void unwritablePlaceLeavesNoFile();
+
+private:
+    std::unique_ptr<Pupil> m_pupil;
+};
+
+void TestPracticeWindow::init()
+{
+    m_pupil = std::make_unique<Pupil>(7);
+    QVERIFY(m_pupil->ready());
+    m_pupil->openWorkPage();
+}
+
+void TestPracticeWindow::cleanup()
+{
+    m_pupil.reset();
+}
+
+void TestPracticeWindow::leavingTheHeldState_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("setByTutor");
+    QTest::newRow("New Exercise, Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier) << "Ep1" << true;
+    QTest::newRow("Clear Sheet, Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "Emd4" << false;
+}
+
+void TestPracticeWindow::leavingTheHeldState()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    QFETCH(bool, setByTutor);
+    // 2222 x 4, one digit typed: the pupil is held in the empty Ep2.
+    m_pupil->play(QStringLiteral("@Emd4 2222 4 Tab 8 @Emd4"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
+    m_pupil->press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_pupil->focused(), focus);
+    const engine::Exercise &sheet = m_pupil->window->exercise();
+    QCOMPARE(sheet.setByTutor(), setByTutor);
+    QCOMPARE(sheet.typedProduct(), std::string());
+    if (setByTutor) {
+        QCOMPARE(multiplicandOnTheSheet(*m_pupil).size(), 2);
+        QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QString::number(sheet.multiplier()));
+        QCOMPARE(multiplicandOnTheSheet(*m_pupil).toInt() * sheet.multiplier(), sheet.product());
+        QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), QStringLiteral("Emd4 Emd3"));
+        QVERIFY(!m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines().isEmpty());
+    } else {
+        QCOMPARE(multiplicandOnTheSheet(*m_pupil), QString());
+        QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QString());
+    }
+    // The exercise left counts as tried, not as solved.
+    QCOMPARE(m_pupil->window->progress().solved(), 0);
+    QCOMPARE(m_pupil->window->progress().digits().firstTries, 1);
+    QCOMPARE(m_pupil->errors, QStringList());
+}
+
+void TestPracticeWindow::exercisesFollowTheMenu_data()
+{
+    QTest::addColumn<QString>("digitsItem");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("multipliersItem");
+    QTest::addColumn<QList<int>>("multipliers");
+    QTest::newRow("1 digit, 0 1 2") << "OneDigitItem" << 1 << "ZeroOneTwoItem" << QList<int>{0, 1, 2};
+    QTest::newRow("2 digits, all") << "TwoDigitsItem" << 2 << "AllMultipliersItem"
+                                   << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("3 digits, 5 6 7") << "ThreeDigitsItem" << 3 << "FiveSixSevenItem" << QList<int>{5, 6, 7};
+    QTest::newRow("4 digits, 3 4") << "FourDigitsItem" << 4 << "ThreeFourItem" << QList<int>{3, 4};
+    QTest::newRow("4 digits, 8 9") << "FourDigitsItem" << 4 << "EightNineItem" << QList<int>{8, 9};
+}
+
+void TestPracticeWindow::exercisesFollowTheMenu()
+{
+    QFETCH(QString, digitsItem);
+    QFETCH(int, digits);
+    QFETCH(QString, multipliersItem);
+    QFETCH(QList<int>, multipliers);
+    m_pupil->item(digitsItem)->trigger();
+    m_pupil->item(multipliersItem)->trigger();
+    QVERIFY(m_pupil->item(digitsItem)->isChecked());
+    QVERIFY(!m_pupil->item(digitsItem == QLatin1String("TwoDigitsItem") ? QStringLiteral("OneDigitItem")
+                                                                         : QStringLiteral("TwoDigitsItem"))
+                 ->isChecked());
+    QString previous;
+    for (int n = 0; n < 30; ++n) {
+        m_pupil->press(Qt::Key_N, Qt::ControlModifier);
+        const QString multiplicand = multiplicandOnTheSheet(*m_pupil);
+        const int multiplier = m_pupil->window->exercise().multiplier();
+        QCOMPARE(multiplicand.size(), digits);
+        QVERIFY2(multiplicand.front() != u'0' || digits == 1, qPrintable(multiplicand));
+        QVERIFY2(multipliers.contains(multiplier), qPrintable(QString::number(multiplier)));
+        const QString exercise = multiplicand + QLatin1Char('x') + QString::number(multiplier);
+        QVERIFY2(exercise != previous, qPrintable(exercise));
+        previous = exercise;
+    }
+}
+
+void TestPracticeWindow::theSameSeedSetsTheSameExercises()
+{
+    const auto exercises = [](std::uint64_t seed) {
+        Pupil pupil(seed);
+        QStringList set;
+        if (!pupil.ready())
+            return set;
+        for (int n = 0; n < 8; ++n) {
+            pupil.item(QStringLiteral("NewExerciseItem"))->trigger();
+            set << QStringLiteral("%1x%2").arg(pupil.window->exercise().multiplicand())
+                       .arg(pupil.window->exercise().multiplier());
+        }
+        return set;
+    };
+    const QStringList first = exercises(42);
+    QCOMPARE(first.size(), 8);
+    QCOMPARE(exercises(42), first);
+    QVERIFY(exercises(43) != first);
+}
+
+void TestPracticeWindow::nextExerciseOnlyAfterOneTheTutorSet()
+{
+    m_pupil->press(Qt::Key_N, Qt::ControlModifier);
+    const auto exercise = [this] {
+        return std::pair(m_pupil->window->exercise().multiplicand(), m_pupil->window->exercise().multiplier());
+    };
+    const auto first = exercise();
+    m_pupil->type(productDigits(*m_pupil->window));
+    QCOMPARE(m_pupil->messages, QStringList{QStringLiteral("Very Good!")});
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
+    QVERIFY(m_pupil->window->exercise().setByTutor());
+    QCOMPARE(multiplicandOnTheSheet(*m_pupil).toInt(), m_pupil->window->exercise().multiplicand());
+    QVERIFY(exercise() != first);
+
+    // The pupil's own exercise ends with an empty sheet, as always.
+    m_pupil->press(Qt::Key_Escape);
+    m_pupil->play(QStringLiteral("@Emd2 33 4 Tab 2 3 1"));
+    QCOMPARE(m_pupil->messages.size(), 2);
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emd4"));
+    QCOMPARE(multiplicandOnTheSheet(*m_pupil), QString());
+}
+
+// Whole exercises typed with slips: the counts, the figures by multiplier
+// and by step, and the Progress page that shows them.
+void TestPracticeWindow::progressCountsWhatThePupilDid()
+{
+    // 34 x 7 = 238: one slip in the units column (first step).
+    m_pupil->play(QStringLiteral("@Emd2 34 7 Tab 1 8 3 2"));
+    // 26 x 5 = 130: two slips in the hundreds column (last step).
+    m_pupil->play(QStringLiteral("@Emd2 26 5 Tab 0 3 9 9 1"));
+    // 3 x 3 = 9: right at once (one digit).
+    m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
+    QCOMPARE(m_pupil->messages.size(), 3);
+
+    const engine::Progress &progress = m_pupil->window->progress();
+    QCOMPARE(progress.solved(), 3);
+    QCOMPARE(progress.digits(), (engine::Tally{7, 5}));
+    QCOMPARE(progress.byMultiplier(7), (engine::Tally{3, 2}));
+    QCOMPARE(progress.byMultiplier(5), (engine::Tally{3, 2}));
+    QCOMPARE(progress.byMultiplier(3), (engine::Tally{1, 1}));
+    QCOMPARE(progress.byKind(engine::StepKind::FirstNumber), (engine::Tally{2, 1}));
+    QCOMPARE(progress.byKind(engine::StepKind::LastNumber), (engine::Tally{2, 1}));
+    QCOMPARE(progress.byKind(engine::StepKind::SingleDigitProduct), (engine::Tally{1, 1}));
+    QCOMPARE(progress.exercises().back().wrongTries(), 0);
+    QCOMPARE(progress.exercises().at(1).wrongColumns(), std::vector<int>{3});
+
+    m_pupil->press(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(m_pupil->window->pageContainer()->currentPage()->objectName(), QStringLiteral("ProgressPage"));
+    auto *view = m_pupil->window->findChild<ProgressView *>();
+    QVERIFY(view);
+    const QList<RateChart *> charts = view->findChildren<RateChart *>();
+    QCOMPARE(charts.size(), 2);
+    QCOMPARE(charts[0]->bars().size(), std::size_t(10));
+    QCOMPARE(charts[0]->bars()[7].tally, (engine::Tally{3, 2}));
+    QVERIFY2(charts[0]->accessibleDescription().contains(QStringLiteral("7: 2 of 3 right the first time")),
+             qPrintable(charts[0]->accessibleDescription()));
+    QVERIFY(charts[0]->accessibleDescription().contains(QStringLiteral("8: no digits yet")));
+    auto *list = view->findChild<QTreeWidget *>();
+    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("26 \u00d7 5 = 130"));
+    QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("2"));
+    QCOMPARE(list->topLevelItem(1)->text(4), QStringLiteral("3"));
+    bool summarised = false;
+    for (const QLabel *label : view->findChildren<QLabel *>())
+        summarised = summarised || label->text().contains(QStringLiteral("right the first time: 5 of 7"));
+    QVERIFY(summarised);
+}
+
+void TestPracticeWindow::savedProgressReadsBack()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("class 4b.csv"));
+    m_pupil->window->setSavePathHook([&path] { return path; });
+    m_pupil->play(QStringLiteral("@Emd2 34 7 Tab 1 8 3 2"));
+    m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
+    m_pupil->press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_pupil->errors, QStringList());
+
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(saved.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0], QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns"));
+    const QStringList first = rows[1].split(u',');
+    QCOMPARE(first.size(), 7);
+    QCOMPARE(first.mid(1, 3), (QStringList{QStringLiteral("34"), QStringLiteral("7"), QStringLiteral("238")}));
+    QCOMPARE(first.mid(5), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+    QVERIFY(first[0].startsWith(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(rows[2].split(u',').mid(1), (QStringList{QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("9"),
+                                                      rows[2].split(u',').at(4), QStringLiteral("0"), QString()}));
+}
+
+void TestPracticeWindow::unwritablePlaceLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a folder that does not exist") << "missing/progress.csv";
+    QTest::newRow("a folder where the file should be") << "";
+}
+
+void TestPracticeWindow::unwritablePlaceLeavesNoFile()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QString path = name.isEmpty() ? folder.path() : folder.filePath(name);
+    m_pupil->window->setSavePathHook([&path] { return path; });
+    m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
+    m_pupil->item(QStringLiteral("SaveProgressItem"))->trigger();
+    QCOMPARE(m_pupil->errors.size(), 1);
+    QVERIFY2(m_pupil->errors.first().startsWith(QStringLiteral("The progress could not be saved")),
+             qPrintable(m_pupil->errors.first()));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+QTEST_MAIN(TestPracticeWindow)
+#include "tst_practicewindow.moc"
