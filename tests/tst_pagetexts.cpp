@@ -120,8 +120,8 @@ void TestPageTexts::memoLine()
 
 void TestPageTexts::helpBlockCount()
 {
-    QCOMPARE(app::helpLines().size(), 85);
-    QCOMPARE(helpBlocks().size(), 16);
+    QCOMPARE(app::helpLines().size(), 103);
+    QCOMPARE(helpBlocks().size(), 20);
 }
 
 void TestPageTexts::helpQuotedLine_data()

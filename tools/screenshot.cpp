@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -57,7 +58,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    MainWindow window;
+    MainWindow window(1);
+    // The praise is not waited for: the session goes on as if it were read.
+    window.setDialogHook([](ui::Form::Dialog, const QString &) {});
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         std::fprintf(stderr, "the window did not become active; focus-driven steps may be missing\n");
@@ -79,5 +82,28 @@ int main(int argc, char *argv[])
     ok = save(window, dir, QStringLiteral("about")) && ok;
     choose(window, "ContentsItem");
     ok = save(window, dir, QStringLiteral("help")) && ok;
+
+    // A session of mixed results: 4567 x 7 finished with a slip in its
+    // hundreds column, 26 x 5 with two in the last, 3 x 3 right at once,
+    // then two exercises the tutor sets, one slip each.
+    choose(window, "WorkPageItem");
+    type("8913");
+    window.find<QLineEdit>(QStringLiteral("Emd2"))->setFocus();
+    type("265");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    type("03991");
+    window.find<QLineEdit>(QStringLiteral("Emd1"))->setFocus();
+    type("33");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    type("9");
+    choose(window, "NewExerciseItem");
+    for (int n = 0; n < 2; ++n) {
+        QString digits = QString::number(window.exercise().product());
+        std::reverse(digits.begin(), digits.end());
+        const QChar wrong = digits.front() == u'9' ? u'0' : QChar(digits.front().unicode() + 1);
+        type(qPrintable(wrong + digits));
+    }
+    choose(window, "ProgressItem");
+    ok = save(window, dir, QStringLiteral("progress")) && ok;
     return ok ? 0 : 1;
 }

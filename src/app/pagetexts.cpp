@@ -173,6 +173,24 @@ QStringList helpLines()
         QStringLiteral("You may check it while you are working."),
         QStringLiteral("Click on it again to uncheck it and remove the answer."),
         QString(),
+        QStringLiteral("Practice/ New Exercise"),
+        QStringLiteral("The tutor sets an exercise for you and puts the cursor in the product."),
+        QStringLiteral("Choose how many digits the multiplicand has under Practice/ Digits,"),
+        QStringLiteral("and which multipliers you practise under Practice/ Multipliers."),
+        QStringLiteral("When you have solved one, the next one comes at once."),
+        QString(),
+        QStringLiteral("Practice/ Multipliers/ What I Get Wrong"),
+        QStringLiteral("The tutor notes every digit you get wrong the first time, by multiplier"),
+        QStringLiteral("and by step, and sets more exercises with the rules you find hardest."),
+        QStringLiteral("An exercise you slipped on comes back a few exercises later with new numbers."),
+        QString(),
+        QStringLiteral("Practice/ Clear Sheet"),
+        QStringLiteral("Press Esc on the work page to leave an exercise and start again."),
+        QString(),
+        QStringLiteral("Practice/ Progress"),
+        QStringLiteral("Shows how many exercises you solved and which rules you know best."),
+        QStringLiteral("Practice/ Save Progress... writes your exercises to a file for your teacher."),
+        QString(),
         QString(),
         QString(),
     };
@@ -222,10 +240,10 @@ QStringList aboutFactLines(const QString &version)
                        "it and change it under the GNU General Public License, "
                        "version 3 or later. It comes with no warranty.")
             .arg(version),
-        QStringLiteral("Works offline, keeps no data"),
-        QStringLiteral("It needs no network. It reads and writes no files and "
-                       "remembers nothing when it is closed, so every pupil starts "
-                       "with a clean sheet."),
+        QStringLiteral("Works offline, writes only what you ask"),
+        QStringLiteral("It needs no network. It writes a file only when you save your "
+                       "progress, and between runs it keeps one setting, the zoom, so "
+                       "every pupil starts with a clean sheet."),
         QStringLiteral("Found a problem? Tell your teacher,"),
         QStringLiteral("or report it where you got the program."),
     };

@@ -157,7 +157,7 @@ ProgressView::ProgressView(QWidget *parent)
     m_exercises->setAccessibleName(tr("The last exercises"));
     m_exercises->setRootIsDecorated(false);
     m_exercises->setHeaderLabels(
-        {tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("Columns of the wrong tries")});
+        {tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("In columns")});
     m_exercises->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_exercises, 1);
 }
