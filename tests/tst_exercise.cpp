@@ -568,7 +568,7 @@ void TestExercise::guideSwitchedOnAgainShowsTheColumnInHand()
     QVERIFY(m_pupil->shown(QStringLiteral("MemoGuideMe")));
     const auto tens = guide::guideSentence(4, engine::StepKind::MiddleNumber, "1");
     QVERIFY(tens);
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList{QString::fromStdString(*tens)});
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList{QString::fromStdString(tens->text())});
     QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->height(), 89);
 }
 

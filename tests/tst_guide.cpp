@@ -37,9 +37,9 @@ static QStringList toStringList(std::span<const std::string_view> lines)
     return list;
 }
 
-static QString toQString(const std::optional<std::string> &text)
+static QString toQString(const std::optional<guide::GuideSentence> &sentence)
 {
-    return text ? QString::fromStdString(*text) : QStringLiteral("<nothing>");
+    return sentence ? QString::fromStdString(sentence->text()) : QStringLiteral("<nothing>");
 }
 
 // Every rule typed out line by line, so the count, the empty lines, the

@@ -395,7 +395,7 @@ void MainWindow::renderPanels()
         if (const auto &step = now.guide) {
             try {
                 if (const auto line = guide::guideSentence(step->multiplier, step->kind, step->number))
-                    sentence << shown(*line);
+                    sentence << shown(line->text());
             } catch (const std::exception &) {
                 // A number the rule cannot read leaves the guide empty.
             }

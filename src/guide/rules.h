@@ -7,6 +7,11 @@
 
 #include "worksheet.h"
 
+// Marks a text of the tables below for translation: the window translates
+// it in the context named, "Rules" or "Guide". The tables stay plain C++;
+// the translation tools read this mark as Qt's QT_TRANSLATE_NOOP.
+#define GUIDE_TEXT(context, text) text
+
 #include <optional>
 #include <span>
 #include <string>
@@ -18,14 +23,23 @@ namespace guide {
 // string stands for an empty line. Empty for any other multiplier.
 std::span<const std::string_view> ruleLines(int multiplier);
 
-// The step guide's sentence for a product column, with the column's
-// multiplicand digit written in where the sentence names it.
+// A sentence of the step guide: its English text, with %1 where the
+// column's multiplicand digit goes, and that digit.
+struct GuideSentence
+{
+    std::string_view source;
+    std::string number;
+
+    // The English sentence with the number written in.
+    std::string text() const;
+};
+
+// The step guide's sentence for a product column.
 // nullopt for a multiplier outside 0..9.
 // For multipliers 3 to 7 the first and middle steps depend on whether the
 // number is odd, so numberText is then read as an integer and a text that is
 // not one throws engine::ConvertError; elsewhere it is only copied in.
 // A one-digit product takes the first step's sentence.
-std::optional<std::string> guideSentence(int multiplier, engine::StepKind kind,
-                                         std::string_view numberText);
+std::optional<GuideSentence> guideSentence(int multiplier, engine::StepKind kind, std::string_view numberText);
 
 } // namespace guide
