@@ -133,7 +133,7 @@ void TestAccess::menuItemsHaveNames()
     }
     help->close();
     QCOMPARE(helpNames, (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"),
-                                     QStringLiteral("GuideMe")}));
+                                     QStringLiteral("GuideMe"), QStringLiteral("Language")}));
 }
 
 void TestAccess::chooseFromMenuBar(int rightPresses)

@@ -158,7 +158,8 @@ void TestMainWindow::menuMatchesItsTable()
     for (const QAction *action : bar->actions().last()->menu()->actions())
         helpCaptions << action->text() + (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
     QCOMPARE(helpCaptions,
-             (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"), QStringLiteral("GuideMe")}));
+             (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"), QStringLiteral("GuideMe"),
+                          QStringLiteral("Language")}));
     QVERIFY(!m_pupil->item(QStringLiteral("ShowAnswerItem"))->isChecked());
     QVERIFY(m_pupil->item(QStringLiteral("GuideMeItem"))->isChecked());
     // Only the practice has keys of its own.

@@ -4,9 +4,10 @@
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# What every build needs: compiler, CMake, Qt 6 Widgets and Qt Test, and the
-# free stand-in for the comic face the digit cells prefer.
-build_packages=(cmake g++ make qt6-base-dev fonts-comic-neue)
+# What every build needs: compiler, CMake, Qt 6 Widgets and Qt Test, Qt's
+# lrelease for the translations, and the free stand-in for the comic face
+# the digit cells prefer.
+build_packages=(cmake g++ make qt6-base-dev qt6-l10n-tools fonts-comic-neue)
 
 # ensure_packages NAME...: installs those of the Debian packages that are
 # missing, as root or through sudo.

@@ -53,6 +53,10 @@ struct Command
         MultipliersThreeFour,
         MultipliersEightNine,
         WhatIGetWrong,
+        English,
+        German,
+        French,
+        Spanish,
     };
 };
 

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -46,8 +47,14 @@ QStringList ruleLines(int multiplier)
 {
     QStringList lines;
     for (const std::string_view line : guide::ruleLines(multiplier))
-        lines << QString::fromLatin1(line.data(), qsizetype(line.size()));
+        lines << (line.empty() ? QString() : QCoreApplication::translate("Rules", std::string(line).c_str()));
     return lines;
+}
+
+QString guideText(const guide::GuideSentence &sentence)
+{
+    return QCoreApplication::translate("Guide", std::string(sentence.source).c_str())
+        .arg(QString::fromStdString(sentence.number));
 }
 
 } // namespace
@@ -63,6 +70,45 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::setLanguage(const QString &code)
+{
+    if (!m_languages.use(code))
+        return;
+    checkOnly(m_languageItems.at(std::size_t(Languages::codes().indexOf(m_languages.current()))), m_languageItems);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ui::Form::changeEvent(event);
+}
+
+void MainWindow::retranslate()
+{
+    ui::retranslateLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
+    render();
+    if (m_progressView) {
+        m_progressView->retranslate();
+        m_progressView->showProgress(m_progress);
+    }
+}
+
+QString MainWindow::problemText(const engine::Outcome &outcome) const
+{
+    switch (outcome.problem) {
+    case engine::Problem::InvalidInteger:
+        return tr("\"%1\" is an invalid integer").arg(QString::fromStdString(outcome.quoted));
+    case engine::Problem::ProductTooLong:
+        return tr("This product has more digits than the work sheet can hold; please use a one-digit multiplier.");
+    case engine::Problem::MultiplierBelowZero:
+        return tr("The multiplier must be a digit from 0 to 9.");
+    case engine::Problem::None:
+        break;
+    }
+    return {};
+}
 
 // Each component's role in the layout table says which handlers its events go to.
 void MainWindow::bindComponents()
@@ -127,6 +173,8 @@ void MainWindow::bindComponents()
             m_digitItems.push_back(action);
         else if (item.command >= app::Command::AllMultipliers && item.command <= app::Command::WhatIGetWrong)
             m_multiplierItems.push_back(action);
+        else if (item.command >= app::Command::English && item.command <= app::Command::Spanish)
+            m_languageItems.push_back(action);
         else if (item.command == app::Command::ClearSheet) {
             // Escape leaves the exercise only where the pupil works on it.
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -191,6 +239,12 @@ void MainWindow::run(int command)
         checkOnly(m_multiplierItems.at(std::size_t(index)), m_multiplierItems);
         break;
     }
+    case app::Command::English:
+    case app::Command::German:
+    case app::Command::French:
+    case app::Command::Spanish:
+        setLanguage(Languages::codes().at(command - app::Command::English));
+        break;
     case app::Command::ToggleAnswer:
         setChecked(m_showAnswer, !isChecked(m_showAnswer));
         render();
@@ -253,8 +307,8 @@ void MainWindow::follow(const engine::Outcome &outcome)
         m_clock.start();
     }
     render();
-    if (!outcome.error.empty())
-        showError(shown(outcome.error));
+    if (outcome.problem != engine::Problem::None)
+        showError(problemText(outcome));
     if (outcome.verdict == engine::Verdict::Completed) {
         praise();
         return;
@@ -267,7 +321,7 @@ void MainWindow::praise()
 {
     record(true);
     const bool setByTutor = m_exercise.setByTutor();
-    showMessage(QStringLiteral("Very Good!"));
+    showMessage(tr("Very Good!"));
     // An exercise the tutor set is followed by the next one at once.
     if (setByTutor)
         setNextExercise();
@@ -368,8 +422,8 @@ void MainWindow::render()
         setText(m_tens[p - 1], shown(m_exercise.tensText(p)));
         setShown(m_tens[p - 1], m_exercise.tensShown(p));
     }
-    if (const auto &answer = m_exercise.answer())
-        setText(m_answer, shown(*answer));
+    const auto &answer = m_exercise.answer();
+    setText(m_answer, answer ? shown(*answer) : tr("showanswer"));
     setShown(m_answer, isChecked(m_showAnswer));
 
     if (const int column = m_exercise.ringColumn()) {
@@ -383,19 +437,25 @@ void MainWindow::render()
 void MainWindow::renderPanels()
 {
     const PanelTexts now{m_exercise.panelsWritten(), m_exercise.rule(), m_exercise.guide(),
-                         m_exercise.panels()};
-    if (now.written && (now.rule != m_panelTexts.rule || now.written != m_panelTexts.written))
+                         m_exercise.panels(), m_languages.current()};
+    const bool newLanguage = now.language != m_panelTexts.language;
+    if (!now.written && newLanguage) {
+        // The panels' first texts, until the sheet writes them.
+        m_guide->setLines({tr("MemoGuideMe")});
+        m_rule->setLines({tr("MemoAlgorithm")});
+    }
+    if (now.written && (now.rule != m_panelTexts.rule || now.written != m_panelTexts.written || newLanguage))
     {
         m_rule->clearLines();
         if (now.rule)
             m_rule->appendLines(ruleLines(*now.rule));
     }
-    if (now.written && (now.guide != m_panelTexts.guide || now.written != m_panelTexts.written)) {
+    if (now.written && (now.guide != m_panelTexts.guide || now.written != m_panelTexts.written || newLanguage)) {
         QStringList sentence;
         if (const auto &step = now.guide) {
             try {
                 if (const auto line = guide::guideSentence(step->multiplier, step->kind, step->number))
-                    sentence << shown(line->text());
+                    sentence << guideText(*line);
             } catch (const std::exception &) {
                 // A number the rule cannot read leaves the guide empty.
             }

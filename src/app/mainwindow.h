@@ -3,6 +3,7 @@
 
 #include "exercise.h"
 #include "form.h"
+#include "languages.h"
 #include "practice.h"
 #include "progress.h"
 
@@ -40,11 +41,20 @@ public:
     const engine::Progress &progress() const { return m_progress; }
     QLineEdit *cell(engine::Cell cell) const;
 
+    // Speaks the language of that code (en, de, fr, es) from now on, the
+    // sheet and the exercise in hand untouched.
+    void setLanguage(const QString &code);
+
     // Where "Save Progress..." writes instead of asking in a file dialog.
     void setSavePathHook(std::function<QString()> hook) { m_savePathHook = std::move(hook); }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void bindComponents();
+    void retranslate();
+    QString problemText(const engine::Outcome &outcome) const;
     void run(int command);
 
     // Practice
@@ -94,6 +104,8 @@ private:
     QAction *m_guideMe = nullptr;
     std::vector<QAction *> m_digitItems;
     std::vector<QAction *> m_multiplierItems;
+    std::vector<QAction *> m_languageItems;
+    Languages m_languages;
     QWidget *m_workPage = nullptr;
     QWidget *m_progressPage = nullptr;
     ProgressView *m_progressView = nullptr;
@@ -105,6 +117,7 @@ private:
         std::optional<int> rule;
         std::optional<engine::GuideStep> guide;
         engine::Panels layout = engine::Panels::AsDesigned;
+        QString language;
         friend bool operator==(const PanelTexts &, const PanelTexts &) = default;
     };
     PanelTexts m_panelTexts;

@@ -48,9 +48,9 @@ QString kindName(engine::StepKind kind)
     return {};
 }
 
-QLabel *heading(const QString &text, QWidget *parent)
+QLabel *heading(QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -135,31 +135,41 @@ void RateChart::paintEvent(QPaintEvent *)
 
 ProgressView::ProgressView(QWidget *parent)
     : QWidget(parent)
+    , m_title(heading(this))
+    , m_byMultiplierTitle(heading(this))
+    , m_byKindTitle(heading(this))
+    , m_exercisesTitle(heading(this))
     , m_summary(new QLabel(this))
     , m_byMultiplier(new RateChart(this))
     , m_byKind(new RateChart(this))
     , m_exercises(new QTreeWidget(this))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(heading(tr("Progress in this session"), this));
+    layout->addWidget(m_title);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_summary->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_summary);
-
-    layout->addWidget(heading(tr("Right the first time, by multiplier"), this));
-    m_byMultiplier->setAccessibleName(tr("Right the first time, by multiplier"));
+    layout->addWidget(m_byMultiplierTitle);
     layout->addWidget(m_byMultiplier);
-    layout->addWidget(heading(tr("Right the first time, by step"), this));
-    m_byKind->setAccessibleName(tr("Right the first time, by step"));
+    layout->addWidget(m_byKindTitle);
     layout->addWidget(m_byKind);
-
-    layout->addWidget(heading(tr("The last exercises"), this));
-    m_exercises->setAccessibleName(tr("The last exercises"));
+    layout->addWidget(m_exercisesTitle);
     m_exercises->setRootIsDecorated(false);
-    m_exercises->setHeaderLabels(
-        {tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("In columns")});
     m_exercises->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_exercises, 1);
+    retranslate();
+}
+
+void ProgressView::retranslate()
+{
+    m_title->setText(tr("Progress in this session"));
+    m_byMultiplierTitle->setText(tr("Right the first time, by multiplier"));
+    m_byMultiplier->setAccessibleName(m_byMultiplierTitle->text());
+    m_byKindTitle->setText(tr("Right the first time, by step"));
+    m_byKind->setAccessibleName(m_byKindTitle->text());
+    m_exercisesTitle->setText(tr("The last exercises"));
+    m_exercises->setAccessibleName(m_exercisesTitle->text());
+    m_exercises->setHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("In columns")});
 }
 
 void ProgressView::showProgress(const engine::Progress &progress)

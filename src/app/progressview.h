@@ -49,8 +49,14 @@ public:
     explicit ProgressView(QWidget *parent = nullptr);
 
     void showProgress(const engine::Progress &progress);
+    // Sets the page's headings again in the language now installed.
+    void retranslate();
 
 private:
+    QLabel *m_title;
+    QLabel *m_byMultiplierTitle;
+    QLabel *m_byKindTitle;
+    QLabel *m_exercisesTitle;
     QLabel *m_summary;
     RateChart *m_byMultiplier;
     RateChart *m_byKind;

@@ -33,6 +33,7 @@ std::string quotedForMessage(std::string_view text)
 
 ConvertError::ConvertError(std::string_view text)
     : std::runtime_error('"' + quotedForMessage(text) + "\" is an invalid integer")
+    , m_quoted(quotedForMessage(text))
 {
 }
 

@@ -15,6 +15,11 @@ class ConvertError : public std::runtime_error
 {
 public:
     explicit ConvertError(std::string_view text);
+    // The text as the message quotes it.
+    const std::string &quoted() const { return m_quoted; }
+
+private:
+    std::string m_quoted;
 };
 
 // Raised when a product needs more digits than the work sheet has cells.

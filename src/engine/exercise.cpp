@@ -102,8 +102,8 @@ Outcome Exercise::multiplierEdited(std::string_view text)
 {
     m_setByTutor = false;
     m_multiplierText = text.empty() ? DefaultMultiplier : text;
-    if (auto error = readValues())
-        return {.error = std::move(*error)};
+    if (auto refused = readValues())
+        return *refused;
     m_answer = intToStr(m_productValue);
     writeRule(m_multiplierValue);
     return {};
@@ -118,7 +118,7 @@ Outcome Exercise::multiplierLeft()
     return {.focus = productCell(1)};
 }
 
-std::optional<std::string> Exercise::readValues()
+std::optional<Outcome> Exercise::readValues()
 {
     // The multiplicand is kept even when the multiplier cannot be read; a
     // multiplier the sheet refuses is not.
@@ -128,8 +128,12 @@ std::optional<std::string> Exercise::readValues()
         const std::int32_t product = sheetProductOrThrow(m_multiplicandValue, multiplier);
         m_multiplierValue = multiplier;
         m_productValue = product;
-    } catch (const std::exception &error) {
-        return error.what();
+    } catch (const ConvertError &error) {
+        return Outcome{.problem = Problem::InvalidInteger, .error = error.what(), .quoted = error.quoted()};
+    } catch (const ProductTooLarge &error) {
+        return Outcome{.problem = Problem::ProductTooLong, .error = error.what()};
+    } catch (const MultiplierBelowZero &error) {
+        return Outcome{.problem = Problem::MultiplierBelowZero, .error = error.what()};
     }
     return std::nullopt;
 }
@@ -159,10 +163,11 @@ Outcome Exercise::productEntered(int position)
     // since it was started.
     fillMultiplicandGaps();
     if (position == 1 || !sheetAgrees()) {
-        if (auto error = startProduct()) {
+        if (auto refused = startProduct()) {
             // Nobody is held in a product row that has no product: the pupil
             // is told once and sent to the multiplier, which can mend it.
-            return {.focus = MultiplierCell, .error = std::move(*error)};
+            refused->focus = MultiplierCell;
+            return *refused;
         }
     }
     const int length = productLength(m_productValue);
@@ -204,13 +209,13 @@ bool Exercise::sheetAgrees() const
         && tryStrToInt(m_multiplierText) == m_productOf->second;
 }
 
-std::optional<std::string> Exercise::startProduct()
+std::optional<Outcome> Exercise::startProduct()
 {
     // Empty cells left of the leftmost digit are not in use.
     for (int p = MultiplicandCells; p >= 1 && multiplicandText(p).empty(); --p)
         m_multiplicand[p - 1].shown = false;
-    if (auto error = readValues())
-        return error;
+    if (auto refused = readValues())
+        return refused;
     m_productOf = {m_multiplicandValue, m_multiplierValue};
     m_answer = intToStr(m_productValue);
     // Cells past the product hold nothing: a digit left there from a longer

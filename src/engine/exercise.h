@@ -34,12 +34,22 @@ struct Cell
 // What became of what the pupil typed into a product cell.
 enum class Verdict { None, Accepted, Refused, Completed };
 
+// Why the sheet cannot be read or is refused.
+enum class Problem {
+    None,
+    InvalidInteger,     // a cell's text is not a whole number; the text is quoted
+    ProductTooLong,     // the product needs more cells than the sheet has
+    MultiplierBelowZero,
+};
+
 // What a step of the pupil led to, beyond the sheet itself.
 struct Outcome
 {
     Verdict verdict = Verdict::None;
     std::optional<Cell> focus{}; // where the focus goes next
-    std::string error{};         // for an error box; empty when all went well
+    Problem problem = Problem::None;
+    std::string error{}; // the problem told in English, for an error box; empty when all went well
+    std::string quoted{}; // the text that is not a whole number, shortened for a message
 };
 
 // How the step guide and the rule panel below the sheet share their room.
@@ -129,13 +139,13 @@ private:
         bool marked = false;
     };
 
-    // Reads the multiplicand, multiplier and product off the sheet; the
-    // error's message when the sheet cannot be read or is refused.
-    std::optional<std::string> readValues();
+    // Reads the multiplicand, multiplier and product off the sheet; what is
+    // wrong when the sheet cannot be read or is refused.
+    std::optional<Outcome> readValues();
     void clearProduct();
     void fillMultiplicandGaps();
     bool sheetAgrees() const;
-    std::optional<std::string> startProduct();
+    std::optional<Outcome> startProduct();
     void showGuide();
     void writeRule(int multiplier);
     void carryTens(int position);

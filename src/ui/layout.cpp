@@ -4,7 +4,9 @@
 #include "widgets.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,11 +67,19 @@ void fitToText(QLabel *label, const QRect &designed)
     label->setGeometry(fitted);
 }
 
+QString translate(const char *context, const char *text)
+{
+    if (!text)
+        return {};
+    return context ? QCoreApplication::translate(context, text) : QString::fromUtf8(text);
+}
+
 class Builder
 {
 public:
-    explicit Builder(Form &form)
+    Builder(Form &form, const char *context)
         : m_form(form)
+        , m_context(context)
     {
     }
 
@@ -85,7 +95,10 @@ private:
     QWidget *pageOf(QWidget *widget) const;
     void whenSeen(QWidget *widget, std::function<void()> apply);
 
+    QString translated(const char *text) const { return translate(m_context, text); }
+
     Form &m_form;
+    const char *m_context;
     std::map<QString, QWidget *> m_widgets;
     std::map<QString, QMenu *> m_menus;
     std::multimap<int, QWidget *> m_tabOrder;
@@ -146,7 +159,7 @@ void Builder::applyWhenPagesAreSelected()
 
 QWidget *Builder::create(const Component &row, QWidget *parent)
 {
-    const QString text = row.text ? QString::fromUtf8(row.text) : QString();
+    const QString text = row.text ? translated(row.text) : QString();
     switch (row.kind) {
     case Kind::Pages:
         m_pages = new PageContainer(parent);
@@ -294,9 +307,9 @@ void Builder::add(const Component &row)
     if (row.kind == Kind::Memo && !row.tabStop)
         created->setFocusPolicy(Qt::NoFocus);
     if (row.accessibleName)
-        created->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        created->setAccessibleName(translated(row.accessibleName));
     if (row.accessibleDescription)
-        created->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
+        created->setAccessibleDescription(translated(row.accessibleDescription));
 
     place(row, created, parent);
     if (auto *label = qobject_cast<QLabel *>(created); label && row.kind == Kind::Label && row.align == Align::None)
@@ -311,7 +324,7 @@ void Builder::add(const Component &row)
 
 void Builder::addMenuItem(const MenuItem &item)
 {
-    const QString caption = QString::fromUtf8(item.caption);
+    const QString caption = translated(item.caption);
     const QString name = QString::fromLatin1(item.name);
     QAction *action = nullptr;
     QMenu *parent = nullptr;
@@ -339,7 +352,7 @@ void Builder::addMenuItem(const MenuItem &item)
         m_form.ownCheckMark(action);
     action->setVisible(item.visible);
     if (item.accessibleDescription)
-        action->setStatusTip(QString::fromUtf8(item.accessibleDescription));
+        action->setStatusTip(translated(item.accessibleDescription));
 }
 
 void Builder::chainTabOrder()
@@ -354,6 +367,39 @@ void Builder::chainTabOrder()
 }
 
 } // namespace
+
+void retranslateLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
+                       std::span<const MenuItem> menu)
+{
+    form.setWindowTitle(translate(window.context, window.caption));
+    for (const Component &row : components) {
+        auto *widget = form.find<QWidget>(QString::fromLatin1(row.name));
+        if (!widget)
+            continue;
+        if (row.accessibleName)
+            widget->setAccessibleName(translate(window.context, row.accessibleName));
+        if (row.accessibleDescription)
+            widget->setAccessibleDescription(translate(window.context, row.accessibleDescription));
+        if (row.role != 0 || (!row.text && !row.lines))
+            continue;
+        const QStringList lines = row.lines ? row.lines() : QStringList{translate(window.context, row.text)};
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            label->setText(lines.join(QLatin1Char('\n')));
+            if (row.kind == Kind::Label && row.align == Align::None)
+                fitToText(label, row.geometry);
+        } else if (auto *memo = qobject_cast<Memo *>(widget)) {
+            memo->setLines(lines);
+        }
+    }
+    for (const MenuItem &item : menu) {
+        auto *action = form.find<QAction>(QString::fromLatin1(item.name));
+        if (!action)
+            continue;
+        action->setText(translate(window.context, item.caption));
+        if (item.accessibleDescription)
+            action->setStatusTip(translate(window.context, item.accessibleDescription));
+    }
+}
 
 QFont fontFor(const FontStyle &style)
 {
@@ -372,10 +418,10 @@ QFont fontFor(const FontStyle &style)
 void applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
                  std::span<const MenuItem> menu)
 {
-    form.setWindowTitle(QString::fromUtf8(window.caption));
+    form.setWindowTitle(translate(window.context, window.caption));
     form.setWindowIcon(QIcon(QString::fromLatin1(window.icon)));
 
-    Builder builder(form);
+    Builder builder(form, window.context);
     for (const MenuItem &item : menu)
         builder.addMenuItem(item);
     for (const Component &row : components)

@@ -75,10 +75,13 @@ struct MenuItem
 
 struct WindowLayout
 {
-    const char *caption;
-    QPoint position;
-    QSize clientSize;
-    const char *icon;
+    // The translation context of the table's texts, which are marked with
+    // QT_TRANSLATE_NOOP in it; nullptr leaves them as they are.
+    const char *context = nullptr;
+    const char *caption = nullptr;
+    QPoint position{};
+    QSize clientSize{};
+    const char *icon = nullptr;
 };
 
 // A layout table that cannot be applied: a row names a parent or menu that
@@ -94,6 +97,12 @@ public:
 // is first selected, so that start-up does not wait for them.
 void applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
                  std::span<const MenuItem> menu);
+
+// Sets the table's texts again in the language now installed: captions,
+// texts, accessible names and descriptions. The texts of components with a
+// role are the window's own to set and are left alone.
+void retranslateLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
+                       std::span<const MenuItem> menu);
 
 // A font of that face, or of the closest face this machine has.
 QFont fontFor(const FontStyle &style);

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "languages.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+QStringList Languages::codes()
+{
+    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+}
+
+QString Languages::nativeName(const QString &code)
+{
+    if (code == QLatin1String("de"))
+        return QStringLiteral("Deutsch");
+    if (code == QLatin1String("fr"))
+        return QStringLiteral("Fran\u00e7ais");
+    if (code == QLatin1String("es"))
+        return QStringLiteral("Espa\u00f1ol");
+    return QStringLiteral("English");
+}
+
+QString Languages::fromSystem()
+{
+    // uiLanguages() follows LANGUAGE's list first, then LANG, as the desktop does.
+    for (const QString &language : QLocale::system().uiLanguages()) {
+        const QString code = language.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (codes().contains(code))
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+Languages::~Languages()
+{
+    removeTranslators();
+}
+
+bool Languages::use(const QString &code)
+{
+    if (!codes().contains(code))
+        return false;
+    if (code == m_current)
+        return true;
+    removeTranslators();
+    m_current = code;
+    if (code == QLatin1String("en"))
+        return true;
+    if (!m_tutor.load(QStringLiteral(":/i18n/brenvola_%1.qm").arg(code))) {
+        m_current = QStringLiteral("en");
+        return false;
+    }
+    // Qt's own texts where the system has them; the tutor's come first.
+    if (m_qt.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qt);
+    QCoreApplication::installTranslator(&m_tutor);
+    m_installed = true;
+    return true;
+}
+
+void Languages::removeTranslators()
+{
+    if (!m_installed)
+        return;
+    QCoreApplication::removeTranslator(&m_tutor);
+    QCoreApplication::removeTranslator(&m_qt);
+    m_installed = false;
+}

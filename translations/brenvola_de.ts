@@ -1,0 +1,1142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Guide</name>
+    <message>
+        <source>Just write zero!</source>
+        <translation>Schreib einfach eine Null hin!</translation>
+    </message>
+    <message>
+        <source>Just write down the number %1!</source>
+        <translation>Schreib einfach die Zahl %1 hin!</translation>
+    </message>
+    <message>
+        <source>Add %1 to itself. Write down the result.</source>
+        <translation>Addiere %1 zu sich selbst. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Add %1 to itself. Carry Tens. Write down the result.</source>
+        <translation>Addiere %1 zu sich selbst. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Now you have passed the last number. Just write down any Carried Tens.</source>
+        <translation>Jetzt bist du an der letzten Zahl vorbei. Schreib nur den Zehnerübertrag hin, falls es einen gibt.</translation>
+    </message>
+    <message>
+        <source>Subtract %1 from TEN. Double the resulting number. Write down the result.</source>
+        <translation>Zieh %1 von ZEHN ab. Verdopple die Zahl, die dabei herauskommt. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>First Subtract %1 from Ten. Double the resulting number. Since the original number %1 is odd, add FIVE. Write down the result.</source>
+        <translation>Zieh zuerst %1 von zehn ab. Verdopple die Zahl, die dabei herauskommt. Weil die ursprüngliche Zahl %1 ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract %1 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Zieh %1 von neun ab. Verdopple das Ergebnis. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>First Subtract %1 from Nine. Double the result. Since %1 is an odd number, add FIVE. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Zieh zuerst %1 von neun ab. Verdopple das Ergebnis. Weil %1 eine ungerade Zahl ist, addiere FÜNF. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Now you have passed the last number. Just say HALF the last number and subtract TWO. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die HÄLFTE der letzten Zahl und zieh ZWEI ab. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract %1 from Ten. Write down the result.</source>
+        <translation>Zieh %1 von zehn ab. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>First Subtract %1 from Ten. Since %1 is an odd number, add Five. Write down the result.</source>
+        <translation>Zieh zuerst %1 von zehn ab. Weil %1 eine ungerade Zahl ist, addiere fünf. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract %1 from Nine, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Zieh %1 von neun ab und addiere dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>First Subtract %1 from Nine. Since %1 is an odd number, add Five, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Zieh zuerst %1 von neun ab. Weil %1 eine ungerade Zahl ist, addiere fünf und dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Now you have passed the last number. Just say half the last number and subtract one. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die Hälfte der letzten Zahl und zieh eins ab. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Since %1 is an even number, write down Zero.</source>
+        <translation>Weil %1 eine gerade Zahl ist, schreib eine Null hin.</translation>
+    </message>
+    <message>
+        <source>Since %1 is an odd number, write down Five.</source>
+        <translation>Weil %1 eine ungerade Zahl ist, schreib eine Fünf hin.</translation>
+    </message>
+    <message>
+        <source>Since %1 is an even number, say Zero, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
+        <translation>Weil %1 eine gerade Zahl ist, sag null und addiere dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Since %1 is an odd number, say Five, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
+        <translation>Weil %1 eine ungerade Zahl ist, sag fünf und addiere dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the result.</source>
+        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die Hälfte der letzten Zahl. Lass Bruchteile weg. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Say the number. Write down the result.</source>
+        <translation>Sag die Zahl. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Say the number. Since %1 is an odd number, add FIVE. Write down the result.</source>
+        <translation>Sag die Zahl. Weil %1 eine ungerade Zahl ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Say the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Sag die Zahl. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Say the number. Since %1 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Sag die Zahl. Weil %1 eine ungerade Zahl ist, addiere FÜNF und dann die HÄLFTE der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Now you have passed the last number. Just say HALF the last number. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die HÄLFTE der letzten Zahl. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Double the number. Write down the result.</source>
+        <translation>Verdopple die Zahl. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Double the number. Since %1 is an odd number, add Five. Write down the result.</source>
+        <translation>Verdopple die Zahl. Weil %1 eine ungerade Zahl ist, addiere fünf. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Double the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Verdopple die Zahl. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Double the number. Since %1 is an odd number, add Five. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Verdopple die Zahl. Weil %1 eine ungerade Zahl ist, addiere fünf. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Carry Tens. Write down the result.</source>
+        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die Hälfte der letzten Zahl. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract %1 from TEN. Double the result. Write down the result.</source>
+        <translation>Zieh %1 von ZEHN ab. Verdopple das Ergebnis. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract %1 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
+        <translation>Zieh %1 von NEUN ab. Verdopple das Ergebnis. Addiere die vorherige Zahl des Multiplikanden. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Now you have passed the last number. Just reduce the last number by TWO. Carry Tens. Write down the result.</source>
+        <translation>Jetzt bist du an der letzten Zahl vorbei. Verringere einfach die letzte Zahl um ZWEI. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract %1 from TEN. Write down the result.</source>
+        <translation>Zieh %1 von ZEHN ab. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract %1 from NINE. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
+        <translation>Zieh %1 von NEUN ab. Addiere die vorherige Zahl des Multiplikanden. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the result.</source>
+        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag die letzte Zahl. Verringere sie um EINS. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Corvane Brenvola Multiplication</source>
+        <translation>Corvane-Brenvola-Multiplikation</translation>
+    </message>
+    <message>
+        <source>Story Page</source>
+        <translation>Geschichte</translation>
+    </message>
+    <message>
+        <source>Work Page</source>
+        <translation>Rechenseite</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>New Exercise</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Sets a new exercise on the work sheet</source>
+        <translation>Stellt eine neue Aufgabe auf das Rechenblatt</translation>
+    </message>
+    <message>
+        <source>Clear Sheet</source>
+        <translation>Blatt leeren</translation>
+    </message>
+    <message>
+        <source>Leaves the exercise in hand and empties the work sheet</source>
+        <translation>Verlässt die Aufgabe und leert das Rechenblatt</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>1 Digit</source>
+        <translation>1 Ziffer</translation>
+    </message>
+    <message>
+        <source>2 Digits</source>
+        <translation>2 Ziffern</translation>
+    </message>
+    <message>
+        <source>3 Digits</source>
+        <translation>3 Ziffern</translation>
+    </message>
+    <message>
+        <source>4 Digits</source>
+        <translation>4 Ziffern</translation>
+    </message>
+    <message>
+        <source>Multipliers</source>
+        <translation>Multiplikatoren</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>0, 1 and 2</source>
+        <translation>0, 1 und 2</translation>
+    </message>
+    <message>
+        <source>5, 6 and 7</source>
+        <translation>5, 6 und 7</translation>
+    </message>
+    <message>
+        <source>3 and 4</source>
+        <translation>3 und 4</translation>
+    </message>
+    <message>
+        <source>8 and 9</source>
+        <translation>8 und 9</translation>
+    </message>
+    <message>
+        <source>What I Get Wrong</source>
+        <translation>Was ich falsch mache</translation>
+    </message>
+    <message>
+        <source>Sets more exercises with the rules and columns you get wrong</source>
+        <translation>Stellt mehr Aufgaben mit den Regeln und Spalten, bei denen du Fehler machst</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Save Progress...</source>
+        <translation>Fortschritt speichern...</translation>
+    </message>
+    <message>
+        <source>Writes this session's exercises to a file you choose</source>
+        <translation>Schreibt die Aufgaben dieser Stunde in eine Datei, die du wählst</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation>Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Shows the whole product to the right of the product cells</source>
+        <translation>Zeigt das ganze Produkt rechts neben den Feldern des Produkts</translation>
+    </message>
+    <message>
+        <source>GuideMe</source>
+        <translation>Führe mich</translation>
+    </message>
+    <message>
+        <source>Shows a sentence on how to get the digit of the current column</source>
+        <translation>Zeigt einen Satz dazu, wie du die Ziffer der aktuellen Spalte findest</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Story page</source>
+        <translation>Seite „Geschichte“</translation>
+    </message>
+    <message>
+        <source>Work page</source>
+        <translation>Rechenseite</translation>
+    </message>
+    <message>
+        <source>About page</source>
+        <translation>Infoseite</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Progress page</source>
+        <translation>Fortschrittsseite</translation>
+    </message>
+    <message>
+        <source>A slate with a worked multiplication</source>
+        <translation>Eine Schiefertafel mit einer gelösten Malaufgabe</translation>
+    </message>
+    <message>
+        <source>Brenvola Multiplication</source>
+        <translation>Brenvola-Multiplikation</translation>
+    </message>
+    <message>
+        <source>The story of the Brenvola system</source>
+        <translation>Die Geschichte des Brenvola-Systems</translation>
+    </message>
+    <message>
+        <source>Divider between step guide and rule</source>
+        <translation>Trennleiste zwischen Schrittanleitung und Regel</translation>
+    </message>
+    <message>
+        <source>MemoGuideMe</source>
+        <translation>MemoGuideMe</translation>
+    </message>
+    <message>
+        <source>Step guide</source>
+        <translation>Schrittanleitung</translation>
+    </message>
+    <message>
+        <source>How to get the digit of the current product column</source>
+        <translation>Wie du die Ziffer der aktuellen Spalte des Produkts findest</translation>
+    </message>
+    <message>
+        <source>MemoAlgorithm</source>
+        <translation>MemoAlgorithm</translation>
+    </message>
+    <message>
+        <source>Rule for the multiplier</source>
+        <translation>Regel für den Multiplikator</translation>
+    </message>
+    <message>
+        <source>Multiplicand</source>
+        <translation>Multiplikand</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplikator</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Ring around the digit of this step</source>
+        <translation>Kreis um die Ziffer dieses Schritts</translation>
+    </message>
+    <message>
+        <source>Multiplicand, thousands digit</source>
+        <translation>Multiplikand, Tausenderziffer</translation>
+    </message>
+    <message>
+        <source>Multiplicand, hundreds digit</source>
+        <translation>Multiplikand, Hunderterziffer</translation>
+    </message>
+    <message>
+        <source>Multiplicand, tens digit</source>
+        <translation>Multiplikand, Zehnerziffer</translation>
+    </message>
+    <message>
+        <source>Multiplicand, units digit</source>
+        <translation>Multiplikand, Einerziffer</translation>
+    </message>
+    <message>
+        <source>Multiplier digit</source>
+        <translation>Ziffer des Multiplikators</translation>
+    </message>
+    <message>
+        <source>Carried tens from column 1</source>
+        <translation>Zehnerübertrag aus Spalte 1</translation>
+    </message>
+    <message>
+        <source>Carried tens from column 2</source>
+        <translation>Zehnerübertrag aus Spalte 2</translation>
+    </message>
+    <message>
+        <source>Carried tens from column 3</source>
+        <translation>Zehnerübertrag aus Spalte 3</translation>
+    </message>
+    <message>
+        <source>Carried tens from column 4</source>
+        <translation>Zehnerübertrag aus Spalte 4</translation>
+    </message>
+    <message>
+        <source>Carried tens from column 5</source>
+        <translation>Zehnerübertrag aus Spalte 5</translation>
+    </message>
+    <message>
+        <source>Product digit 1</source>
+        <translation>Produkt, Ziffer 1</translation>
+    </message>
+    <message>
+        <source>Units column</source>
+        <translation>Einerspalte</translation>
+    </message>
+    <message>
+        <source>Product digit 2</source>
+        <translation>Produkt, Ziffer 2</translation>
+    </message>
+    <message>
+        <source>Product digit 3</source>
+        <translation>Produkt, Ziffer 3</translation>
+    </message>
+    <message>
+        <source>Product digit 4</source>
+        <translation>Produkt, Ziffer 4</translation>
+    </message>
+    <message>
+        <source>Product digit 5</source>
+        <translation>Produkt, Ziffer 5</translation>
+    </message>
+    <message>
+        <source>Product digit 6</source>
+        <translation>Produkt, Ziffer 6</translation>
+    </message>
+    <message>
+        <source>Product digit 7</source>
+        <translation>Produkt, Ziffer 7</translation>
+    </message>
+    <message>
+        <source>Product digit 8</source>
+        <translation>Produkt, Ziffer 8</translation>
+    </message>
+    <message>
+        <source>Product digit 9</source>
+        <translation>Produkt, Ziffer 9</translation>
+    </message>
+    <message>
+        <source>showanswer</source>
+        <translation>showanswer</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Digits written in chalk</source>
+        <translation>Mit Kreide geschriebene Ziffern</translation>
+    </message>
+    <message>
+        <source>"%1" is an invalid integer</source>
+        <translation>„%1“ ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>This product has more digits than the work sheet can hold; please use a one-digit multiplier.</source>
+        <translation>Dieses Produkt hat zu viele Ziffern für das Rechenblatt. Nimm bitte einen einstelligen Multiplikator.</translation>
+    </message>
+    <message>
+        <source>The multiplier must be a digit from 0 to 9.</source>
+        <translation>Der Multiplikator muss eine Ziffer von 0 bis 9 sein.</translation>
+    </message>
+    <message>
+        <source>Very Good!</source>
+        <translation>Sehr gut!</translation>
+    </message>
+    <message>
+        <source>Save Progress</source>
+        <translation>Fortschritt speichern</translation>
+    </message>
+    <message>
+        <source>progress.csv</source>
+        <translation>fortschritt.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The progress could not be saved in %1; please choose another place.</source>
+        <translation>Der Fortschritt konnte nicht in %1 gespeichert werden; bitte wähle einen anderen Ort.</translation>
+    </message>
+</context>
+<context>
+    <name>PageTexts</name>
+    <message>
+        <source>The Story of the Brenvola System.</source>
+        <translation>Die Geschichte des Brenvola-Systems.</translation>
+    </message>
+    <message>
+        <source>This is the story of a man called Brenvola, who found
+a new way to multiply. With his way you do not need
+the times tables at all. You use a few small rules
+instead, and you write down the answer one digit at
+a time. Brenvola found his rules in a very hard place,
+as you will see.</source>
+        <translation>Das ist die Geschichte eines Mannes namens Brenvola, der
+einen neuen Weg zum Multiplizieren gefunden hat. Mit seiner
+Methode brauchst du das Einmaleins überhaupt nicht.
+Stattdessen benutzt du ein paar kleine Regeln und schreibst
+das Ergebnis Ziffer für Ziffer auf. Brenvola hat seine
+Regeln an einem sehr schweren Ort gefunden, wie du gleich
+sehen wirst.</translation>
+    </message>
+    <message>
+        <source>Brenvola was born long ago, in a small town far
+away. As a boy he loved numbers more than
+anything else. He counted the steps to school, the
+birds on the roof and the stars in the sky, and he
+kept asking himself whether there might be a
+quicker way to do sums. When he grew up, numbers
+stayed his best friends.</source>
+        <translation>Brenvola wurde vor langer Zeit in einer kleinen, weit
+entfernten Stadt geboren. Schon als Junge liebte er Zahlen
+mehr als alles andere. Er zählte die Schritte bis zur
+Schule, die Vögel auf dem Dach und die Sterne am Himmel, und
+er fragte sich immer wieder, ob es nicht einen schnelleren
+Weg zum Rechnen geben könnte. Als er erwachsen war, blieben
+Zahlen seine besten Freunde.</translation>
+    </message>
+    <message>
+        <source>Then dark times came to his country. Brenvola was
+taken away from his home and his family and locked
+up in a prison, although he had done nothing wrong.
+He stayed there for several years. The prison was
+cold, the food was poor and the days were long and
+sad. Many people lost all hope in such a place.</source>
+        <translation>Dann kamen dunkle Zeiten über sein Land. Brenvola wurde von
+seinem Zuhause und seiner Familie weggeholt und in ein
+Gefängnis gesperrt, obwohl er nichts Unrechtes getan hatte.
+Er blieb mehrere Jahre dort. Im Gefängnis war es kalt, das
+Essen war schlecht, und die Tage waren lang und traurig. An
+so einem Ort verloren viele Menschen jede Hoffnung.</translation>
+    </message>
+    <message>
+        <source>Brenvola did not give up. To keep his mind busy, he
+played with numbers in his head. He had no books
+and no pencil, so he kept everything in his memory.
+Day after day he looked at what happens when a
+number is multiplied by 2, by 3, and so on up to 9,
+and slowly he found patterns that nobody had
+shown him. Every pattern gave him new hope.</source>
+        <translation>Brenvola gab nicht auf. Um seine Gedanken zu beschäftigen,
+spielte er im Kopf mit Zahlen. Er hatte keine Bücher und
+keinen Bleistift, also behielt er alles im Gedächtnis. Tag
+für Tag schaute er, was passiert, wenn man eine Zahl mit 2,
+mit 3 und so weiter bis 9 multipliziert, und langsam fand er
+Muster, die ihm niemand gezeigt hatte. Jedes Muster gab ihm
+neue Hoffnung.</translation>
+    </message>
+    <message>
+        <source>Out of these patterns he made his rules. Each digit
+you multiply by has its own short rule, built from a
+few mini-rules: take the number, double it, subtract
+it from ten or nine, add half of the neighbor, add five
+if the number is odd, and carry the tens. With them
+you find every digit of the answer without the times
+tables, working from right to left.</source>
+        <translation>Aus diesen Mustern machte er seine Regeln. Jede Ziffer, mit
+der du multiplizierst, hat ihre eigene kurze Regel, gebaut
+aus ein paar Mini-Regeln: Nimm die Zahl, verdopple sie, zieh
+sie von zehn oder neun ab, addiere die Hälfte des Nachbarn,
+addiere fünf, wenn die Zahl ungerade ist, und übertrage die
+Zehner. Damit findest du jede Ziffer des Ergebnisses ohne
+das Einmaleins, und zwar von rechts nach links.</translation>
+    </message>
+    <message>
+        <source>At last Brenvola was set free. He was tired and
+weak, but he had kept his treasure: the rules in his
+head. He wrote them down and showed them to
+teachers and children, who were surprised how fast
+even young pupils could multiply with them.</source>
+        <translation>Endlich wurde Brenvola freigelassen. Er war müde und
+schwach, aber er hatte seinen Schatz behalten: die Regeln in
+seinem Kopf. Er schrieb sie auf und zeigte sie Lehrerinnen,
+Lehrern und Kindern, die staunten, wie schnell sogar junge
+Schulkinder damit multiplizieren konnten.</translation>
+    </message>
+    <message>
+        <source>Later a mathematical institute was opened where
+his method was taught to children and grown-ups.
+Pupils who had found arithmetic difficult learned
+that they could do it, and do it fast. Many of them
+began to enjoy numbers for the first time, and soon
+the method was known in many places.</source>
+        <translation>Später wurde ein mathematisches Institut eröffnet, in dem
+Kinder und Erwachsene seine Methode lernten. Schulkinder,
+denen das Rechnen schwergefallen war, merkten, dass sie es
+konnten, und zwar schnell. Viele von ihnen hatten zum ersten
+Mal Freude an Zahlen, und bald kannte man die Methode an
+vielen Orten.</translation>
+    </message>
+    <message>
+        <source>The story of Brenvola shows that a hard time does
+not have to stop you. Patience and the will to keep
+trying can turn even a bad situation into something
+good. Remember this the next time a problem looks
+too hard for you.</source>
+        <translation>Die Geschichte von Brenvola zeigt, dass eine schwere Zeit
+dich nicht aufhalten muss. Geduld und der Wille, es immer
+wieder zu versuchen, können sogar aus einer schlimmen Lage
+etwas Gutes machen. Denk daran, wenn dir das nächste Mal
+eine Aufgabe zu schwer vorkommt.</translation>
+    </message>
+    <message>
+        <source>The story told here comes from a book about the
+Brenvola system, written by people who learned the
+method and passed it on. You can find books about
+the method in your school library or in a public
+library. Ask your teacher or the librarian to help you.</source>
+        <translation>Die Geschichte, die hier erzählt wird, stammt aus einem Buch
+über das Brenvola-System. Geschrieben haben es Menschen, die
+die Methode gelernt und weitergegeben haben. Bücher über die
+Methode findest du in deiner Schulbücherei oder in einer
+öffentlichen Bücherei. Bitte deine Lehrerin, deinen Lehrer
+oder jemanden in der Bücherei, dir zu helfen.</translation>
+    </message>
+    <message>
+        <source>Please note: this program teaches only the basic
+multiplication algorithms of the Brenvola system.
+The whole system is much larger, and once you know
+these rules well, there is a lot more to discover.
+Have fun!</source>
+        <translation>Bitte beachte: Dieses Programm bringt dir nur die
+grundlegenden Rechenwege des Brenvola-Systems zum
+Multiplizieren bei. Das ganze System ist viel größer, und
+wenn du diese Regeln gut kannst, gibt es noch viel mehr zu
+entdecken. Viel Spaß!</translation>
+    </message>
+    <message>
+        <source>Brenvola Arithmetic</source>
+        <translation>Rechnen nach Brenvola</translation>
+    </message>
+    <message>
+        <source>The Brenvola system is another way to multiply, without the
+multiplication tables. The tables are results that you have
+memorized. The Brenvola system is a combination of memorized
+mini-rules, and the mini-rules give you the results.</source>
+        <translation>Das Brenvola-System ist ein anderer Weg zum Multiplizieren, ohne das
+Einmaleins. Das Einmaleins besteht aus Ergebnissen, die du
+auswendig gelernt hast. Das Brenvola-System besteht aus auswendig gelernten
+Mini-Regeln, und die Mini-Regeln liefern dir die Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Basically the mini-rules are:
+Look at the number.
+Take the number.
+Double the number.
+If the number is odd, add five.
+Add half of the previous number, always without the fraction.
+Add the whole previous number.
+Subtract from ten.
+Subtract from nine.
+Double the result.
+Subtract one or two from the last number.
+Subtract one or two from half of the last number.
+The algorithm of every multiplier combines some of them.</source>
+        <translation>Die Mini-Regeln sind im Grunde:
+Schau die Zahl an.
+Nimm die Zahl.
+Verdopple die Zahl.
+Wenn die Zahl ungerade ist, addiere fünf.
+Addiere die Hälfte der vorherigen Zahl, immer ohne Bruchteil.
+Addiere die ganze vorherige Zahl.
+Zieh sie von zehn ab.
+Zieh sie von neun ab.
+Verdopple das Ergebnis.
+Zieh eins oder zwei von der letzten Zahl ab.
+Zieh eins oder zwei von der Hälfte der letzten Zahl ab.
+Der Rechenweg jedes Multiplikators verbindet einige davon.</translation>
+    </message>
+    <message>
+        <source>The rules come in four groups of similar rules:
+0, 1 and 2 are the simplest. You already know them.
+5, 6 and 7 are the next simplest.
+3 and 4 are similar to 8 and 9.
+8 and 9 form the last group.
+Look for the similarities between the rules of a group;
+they make the rules easier to remember.</source>
+        <translation>Die Regeln bilden vier Gruppen ähnlicher Regeln:
+0, 1 und 2 sind am einfachsten. Du kennst sie schon.
+5, 6 und 7 sind danach am einfachsten.
+3 und 4 ähneln 8 und 9.
+8 und 9 bilden die letzte Gruppe.
+Such nach den Gemeinsamkeiten der Regeln einer Gruppe;
+so kannst du dir die Regeln leichter merken.</translation>
+    </message>
+    <message>
+        <source>How does it work? 
+Why do the mini-rules give the right answer? The reasons come
+from algebra. When you learn algebra, you will be able to see
+why every rule works.</source>
+        <translation>Wie funktioniert das? 
+Warum liefern die Mini-Regeln das richtige Ergebnis? Die Gründe kommen
+aus der Algebra. Wenn du Algebra lernst, wirst du sehen können,
+warum jede Regel funktioniert.</translation>
+    </message>
+    <message>
+        <source>The Story Page tells the history of Brenvola, who invented
+the method. His history can inspire you to persevere.</source>
+        <translation>Auf der Seite „Geschichte“ erfährst du, wie es Brenvola erging, der
+die Methode erfunden hat. Sein Leben kann dir Mut machen, durchzuhalten.</translation>
+    </message>
+    <message>
+        <source>The Work Page presents a multiplication problem to practice.
+Click on Work Page in the menu to open it.</source>
+        <translation>Die Rechenseite stellt dir eine Malaufgabe zum Üben.
+Klicke im Menü auf „Rechenseite“, um sie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Enter a Multiplicand.
+This can be any four numbers. 
+We recommend that you start with a simple number,
+like 2222 or 3333.</source>
+        <translation>Gib einen Multiplikanden ein.
+Er kann bis zu vier Ziffern haben. 
+Wir empfehlen dir, mit einer einfachen Zahl anzufangen,
+zum Beispiel 2222 oder 3333.</translation>
+    </message>
+    <message>
+        <source>Enter a single digit Multiplier.
+We recommend that you start with 5.
+The rule for five is an easy one to begin with.
+Try this order for ease of learning: 5,6,7,8,9,3,4. 
+You already know the rules for 1 and 2.</source>
+        <translation>Gib einen einstelligen Multiplikator ein.
+Wir empfehlen dir, mit 5 anzufangen.
+Die Regel für die Fünf ist leicht und gut für den Anfang.
+Am leichtesten lernst du in dieser Reihenfolge: 5,6,7,8,9,3,4. 
+Die Regeln für 1 und 2 kennst du schon.</translation>
+    </message>
+    <message>
+        <source>The cursor will be placed in the Product fields. 
+Read the rules for your multiplier.
+Follow the advice given below the product.
+Practice each rule until you know it as well as the times table.</source>
+        <translation>Der Cursor springt in die Felder des Produkts. 
+Lies die Regel für deinen Multiplikator.
+Folge den Tipps unter dem Produkt.
+Übe jede Regel, bis du sie so gut kannst wie das Einmaleins.</translation>
+    </message>
+    <message>
+        <source>Once you have solved the problem, you can use the TAB key to move back once the product is in place if you wish to review your steps.</source>
+        <translation>Wenn du die Aufgabe gelöst hast und das Produkt dasteht, kannst du mit der TAB-Taste zurückgehen, um dir deine Schritte noch einmal anzusehen.</translation>
+    </message>
+    <message>
+        <source>After a solved problem you may enter another multiplicand
+and keep the multiplier, to practice one rule on many numbers.
+Use the TAB key to move the cursor to the multiplicand and then to the multiplier.</source>
+        <translation>Nach einer gelösten Aufgabe kannst du einen anderen Multiplikanden eingeben
+und den Multiplikator behalten, um eine Regel an vielen Zahlen zu üben.
+Mit der TAB-Taste bringst du den Cursor zum Multiplikanden und dann zum Multiplikator.</translation>
+    </message>
+    <message>
+        <source>Incorrect answers are not accepted. If the number you type into the product field does not appear, it is not correct. 
+Read the rules and guidelines again.
+This is the quick start guide to the program.</source>
+        <translation>Falsche Antworten werden nicht angenommen. Wenn die Ziffer, die du in ein Feld des Produkts tippst, nicht erscheint, ist sie nicht richtig. 
+Lies die Regeln und die Tipps noch einmal.
+Das ist die Kurzanleitung für das Programm.</translation>
+    </message>
+    <message>
+        <source>Help/ Guide Me
+The step by step guidance gives you advice on each step.
+You will find it in the box just below the product fields.</source>
+        <translation>Hilfe/ Führe mich
+Die Schrittanleitung gibt dir zu jedem Schritt einen Tipp.
+Du findest sie im Kasten direkt unter den Feldern des Produkts.</translation>
+    </message>
+    <message>
+        <source>Help/ Show Rules
+The entire algorithm is visible below the guidance box.</source>
+        <translation>Hilfe/ Regeln zeigen
+Unter dem Kasten der Schrittanleitung siehst du den ganzen Rechenweg.</translation>
+    </message>
+    <message>
+        <source>Help/ Show Answer 
+Checking it displays the product to the right of the
+product fields.
+You may check it while you are working.
+Click on it again to uncheck it and remove the answer.</source>
+        <translation>Hilfe/ Lösung zeigen 
+Wenn du es anhakst, erscheint das Produkt rechts neben den
+Feldern des Produkts.
+Du darfst es auch während des Rechnens anhaken.
+Klicke noch einmal darauf, um den Haken zu entfernen und die Lösung auszublenden.</translation>
+    </message>
+    <message>
+        <source>Practice/ New Exercise
+The tutor sets an exercise for you and puts the cursor in the product.
+Choose how many digits the multiplicand has under Practice/ Digits,
+and which multipliers you practise under Practice/ Multipliers.
+When you have solved one, the next one comes at once.</source>
+        <translation>Üben/ Neue Aufgabe
+Das Programm stellt dir eine Aufgabe und setzt den Cursor ins Produkt.
+Wie viele Ziffern der Multiplikand hat, wählst du unter Üben/ Ziffern,
+und welche Multiplikatoren du übst, unter Üben/ Multiplikatoren.
+Hast du eine Aufgabe gelöst, kommt sofort die nächste.</translation>
+    </message>
+    <message>
+        <source>Practice/ Multipliers/ What I Get Wrong
+The tutor notes every digit you get wrong the first time, by multiplier
+and by step, and sets more exercises with the rules you find hardest.
+An exercise you slipped on comes back a few exercises later with new numbers.</source>
+        <translation>Üben/ Multiplikatoren/ Was ich falsch mache
+Das Programm merkt sich jede Ziffer, die beim ersten Versuch falsch ist, nach Multiplikator
+und nach Schritt, und stellt mehr Aufgaben mit den Regeln, die dir am schwersten fallen.
+Eine Aufgabe mit einem Fehler kommt ein paar Aufgaben später mit neuen Zahlen wieder.</translation>
+    </message>
+    <message>
+        <source>Practice/ Clear Sheet
+Press Esc on the work page to leave an exercise and start again.</source>
+        <translation>Üben/ Blatt leeren
+Drück auf der Rechenseite Esc, um eine Aufgabe zu verlassen und neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>Practice/ Progress
+Shows how many exercises you solved and which rules you know best.
+Practice/ Save Progress... writes your exercises to a file for your teacher.</source>
+        <translation>Üben/ Fortschritt
+Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
+Üben/ Fortschritt speichern... schreibt deine Aufgaben in eine Datei für deine Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>Brenvola Multiplication %1</source>
+        <translation>Brenvola-Multiplikation %1</translation>
+    </message>
+    <message>
+        <source>Free software (GNU GPL v3+)</source>
+        <translation>Freie Software (GNU GPL v3+)</translation>
+    </message>
+    <message>
+        <source>Saves only when you ask</source>
+        <translation>Speichert nur auf Wunsch</translation>
+    </message>
+    <message>
+        <source>Found a mistake or a problem?</source>
+        <translation>Fehler oder Problem gefunden?</translation>
+    </message>
+    <message>
+        <source>Please tell your teacher.</source>
+        <translation>Sag es bitte deiner Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Multiply without the tables!</source>
+        <translation>Multiplizieren ohne Einmaleins!</translation>
+    </message>
+    <message>
+        <source>Numiro shows students another way to understand multiplication without tables. The method can be understood through Algebra. See the book for more information. Details about the book are at the web site. </source>
+        <translation>Numiro zeigt Schülerinnen und Schülern einen anderen Weg, das Multiplizieren ohne Einmaleins zu verstehen. Die Methode lässt sich mit Algebra erklären. Mehr dazu findest du im Buch. Angaben zum Buch stehen auf der Website. </translation>
+    </message>
+    <message>
+        <source>Free software for every classroom</source>
+        <translation>Freie Software für jedes Klassenzimmer</translation>
+    </message>
+    <message>
+        <source>GNU GPL version 3 or later</source>
+        <translation>GNU GPL Version 3 oder neuer</translation>
+    </message>
+    <message>
+        <source>Brenvola Multiplication %1 is free software: you may share it and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Brenvola-Multiplikation %1 ist freie Software: Du darfst sie nach der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt dafür keine Garantie.</translation>
+    </message>
+    <message>
+        <source>Works offline, writes only what you ask</source>
+        <translation>Ohne Internet, speichert nur auf Wunsch</translation>
+    </message>
+    <message>
+        <source>It needs no network. It writes a file only when you save your progress, and between runs it keeps one setting, the zoom, so every pupil starts with a clean sheet.</source>
+        <translation>Es braucht kein Netz. Es schreibt nur dann eine Datei, wenn du deinen Fortschritt speicherst, und merkt sich zwischen zwei Starts nur eine Einstellung, die Vergrößerung. So fängt jedes Kind mit einem leeren Blatt an.</translation>
+    </message>
+    <message>
+        <source>Found a problem? Tell your teacher,</source>
+        <translation>Ein Problem gefunden? Sag es deiner Lehrkraft</translation>
+    </message>
+    <message>
+        <source>or report it where you got the program.</source>
+        <translation>oder melde es dort, wo du das Programm bekommen hast.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>First step</source>
+        <translation>Erster Schritt</translation>
+    </message>
+    <message>
+        <source>Middle steps</source>
+        <translation>Mittlere Schritte</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>Letzter Schritt</translation>
+    </message>
+    <message>
+        <source>One digit</source>
+        <translation>Eine Ziffer</translation>
+    </message>
+    <message>
+        <source>Progress in this session</source>
+        <translation>Fortschritt in dieser Stunde</translation>
+    </message>
+    <message>
+        <source>Right the first time, by multiplier</source>
+        <translation>Beim ersten Versuch richtig, nach Multiplikator</translation>
+    </message>
+    <message>
+        <source>Right the first time, by step</source>
+        <translation>Beim ersten Versuch richtig, nach Schritt</translation>
+    </message>
+    <message>
+        <source>The last exercises</source>
+        <translation>Die letzten Aufgaben</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Fehlversuche</translation>
+    </message>
+    <message>
+        <source>In columns</source>
+        <translation>In Spalten</translation>
+    </message>
+    <message>
+        <source>Exercises solved: %1</source>
+        <translation>Gelöste Aufgaben: %1</translation>
+    </message>
+    <message>
+        <source>Product digits right the first time: %1 of %2</source>
+        <translation>Produktziffern beim ersten Versuch richtig: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Median time per exercise: %1 seconds</source>
+        <translation>Mittlere Zeit pro Aufgabe: %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Median time per exercise: none yet</source>
+        <translation>Mittlere Zeit pro Aufgabe: noch keine</translation>
+    </message>
+</context>
+<context>
+    <name>RateChart</name>
+    <message>
+        <source>%1: no digits yet</source>
+        <translation>%1: noch keine Ziffern</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right the first time</source>
+        <translation>%1: %2 von %3 beim ersten Versuch richtig</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>First step:</source>
+        <translation>Erster Schritt:</translation>
+    </message>
+    <message>
+        <source>Middle steps:</source>
+        <translation>Mittlere Schritte:</translation>
+    </message>
+    <message>
+        <source>Last step:</source>
+        <translation>Letzter Schritt:</translation>
+    </message>
+    <message>
+        <source>Do this to the left-hand number as well.</source>
+        <translation>Mach das auch mit der Zahl ganz links.</translation>
+    </message>
+    <message>
+        <source>Rule for Zero:</source>
+        <translation>Regel für die Null:</translation>
+    </message>
+    <message>
+        <source>Zero times any number is Zero!</source>
+        <translation>Null mal jede Zahl ist Null!</translation>
+    </message>
+    <message>
+        <source>Rule for One:</source>
+        <translation>Regel für die Eins:</translation>
+    </message>
+    <message>
+        <source>Simply copy down the number unchanged!</source>
+        <translation>Schreib die Zahl einfach unverändert ab!</translation>
+    </message>
+    <message>
+        <source>Rule for Two:</source>
+        <translation>Regel für die Zwei:</translation>
+    </message>
+    <message>
+        <source>Add each digit of the multiplicand to itself. Add "carried tens". Write down the result.</source>
+        <translation>Addiere jede Ziffer des Multiplikanden zu sich selbst. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Rule for Three:</source>
+        <translation>Regel für die Drei:</translation>
+    </message>
+    <message>
+        <source>Subtract the first number of the multiplicand from TEN. Double the result. If the original number is Odd, add FIVE. Write down the result.</source>
+        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Verdopple das Ergebnis. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number of the multiplicand.</source>
+        <translation>Zieh jede mittlere Zahl von NEUN ab. Verdopple das Ergebnis. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Mach das auch mit der letzten Zahl des Multiplikanden.</translation>
+    </message>
+    <message>
+        <source>Take HALF the last number and reduce it by TWO. Add "carried tens". Write down the result.</source>
+        <translation>Nimm die HÄLFTE der letzten Zahl und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Rule for Four:</source>
+        <translation>Regel für die Vier:</translation>
+    </message>
+    <message>
+        <source>Subtract the first number of the multiplicand from TEN. If the original number is Odd, add FIVE. Write down the result.</source>
+        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result.</source>
+        <translation>Zieh jede Zahl von NEUN ab. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Mach das auch mit der letzten Zahl. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Take HALF of the left-hand number, and subtract ONE. Add "carried tens". Write down the result.</source>
+        <translation>Nimm die HÄLFTE der Zahl ganz links und zieh EINS ab. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Rule for Five:</source>
+        <translation>Regel für die Fünf:</translation>
+    </message>
+    <message>
+        <source>Just LOOK at the number to see if it is Odd or Even.</source>
+        <translation>SCHAU dir die Zahl nur an: Ist sie ungerade oder gerade?</translation>
+    </message>
+    <message>
+        <source>If the original number is even, say ZERO, but if the original number is Odd, say FIVE.</source>
+        <translation>Wenn die ursprüngliche Zahl gerade ist, sag NULL, aber wenn die ursprüngliche Zahl ungerade ist, sag FÜNF.</translation>
+    </message>
+    <message>
+        <source>Add HALF of the neighbor without the fractions. Write down the result</source>
+        <translation>Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Interestingly, there will never be "carried tens" in this rule.</source>
+        <translation>Spannend: Bei dieser Regel gibt es nie einen „Zehnerübertrag“.</translation>
+    </message>
+    <message>
+        <source>Rule for Six:</source>
+        <translation>Regel für die Sechs:</translation>
+    </message>
+    <message>
+        <source>Take each number of the multiplicand in turn. Add HALF the neighbor.</source>
+        <translation>Nimm nacheinander jede Zahl des Multiplikanden. Addiere die HÄLFTE des Nachbarn.</translation>
+    </message>
+    <message>
+        <source>If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
+        <translation>Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Rule for Seven:</source>
+        <translation>Regel für die Sieben:</translation>
+    </message>
+    <message>
+        <source>Take each number of the multiplicand in turn.</source>
+        <translation>Nimm nacheinander jede Zahl des Multiplikanden.</translation>
+    </message>
+    <message>
+        <source>Double it. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
+        <translation>Verdopple sie. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Rule for Eight:</source>
+        <translation>Regel für die Acht:</translation>
+    </message>
+    <message>
+        <source>Subtract the first number of the multiplicand from TEN. Double the result. Write down the result.</source>
+        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Verdopple das Ergebnis. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract each following number from NINE. Double the result. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
+        <translation>Zieh jede folgende Zahl von NEUN ab. Verdopple das Ergebnis. Addiere den GANZEN Nachbarn. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Take the left-hand number, and reduce it by TWO. Add "carried tens". Write down the result.</source>
+        <translation>Nimm die Zahl ganz links und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Rule for Nine:</source>
+        <translation>Regel für die Neun:</translation>
+    </message>
+    <message>
+        <source>Subtract the first number of the multiplicand from TEN. Write down the result.</source>
+        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract each number from NINE. Add the WHOLE neighbor. Write down the result.</source>
+        <translation>Zieh jede Zahl von NEUN ab. Addiere den GANZEN Nachbarn. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Take the left hand number and reduce it by ONE. Add "carried tens". Write down the result.</source>
+        <translation>Nimm die Zahl ganz links und verringere sie um EINS. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A tutor for the Brenvola method of speed multiplication.</source>
+        <translation>Ein Lernprogramm für die Schnellmultiplikation nach Brenvola.</translation>
+    </message>
+    <message>
+        <source>Sets the exercises of the Practice menu from &lt;number&gt;, so that a run can be repeated.</source>
+        <translation>Legt die Aufgaben des Menüs Üben mit &lt;Zahl&gt; fest, damit sich ein Durchgang wiederholen lässt.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 up.</source>
+        <translation>Der Startwert muss eine ganze Zahl ab 0 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Form</name>
+    <message>
+        <source>Something went wrong, but the program can go on.</source>
+        <translation>Etwas ist schiefgegangen, aber das Programm kann weiterlaufen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+</TS>
