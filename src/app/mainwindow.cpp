@@ -76,17 +76,20 @@ void MainWindow::setLanguage(const QString &code)
     if (!m_languages.use(code))
         return;
     checkOnly(m_languageItems.at(std::size_t(Languages::codes().indexOf(m_languages.current()))), m_languageItems);
+    // At once, not when Qt's language change comes round.
+    retranslate();
 }
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && m_textsLanguage != m_languages.current())
         retranslate();
     ui::Form::changeEvent(event);
 }
 
 void MainWindow::retranslate()
 {
+    m_textsLanguage = m_languages.current();
     ui::retranslateLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
     render();
     if (m_progressView) {

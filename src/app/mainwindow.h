@@ -106,6 +106,8 @@ private:
     std::vector<QAction *> m_multiplierItems;
     std::vector<QAction *> m_languageItems;
     Languages m_languages;
+    // The language the window's texts were last set in.
+    QString m_textsLanguage = QStringLiteral("en");
     QWidget *m_workPage = nullptr;
     QWidget *m_progressPage = nullptr;
     ProgressView *m_progressView = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
+#include "languages.h"
 #include "mainwindow.h"
 #include "version.h"
 
@@ -38,6 +39,7 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
     }
 
     MainWindow window(seeded ? seed : std::random_device{}());
+    window.setLanguage(Languages::fromSystem());
     if (beforeShow)
         beforeShow(window);
     window.show();
