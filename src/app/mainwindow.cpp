@@ -51,7 +51,6 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
     bindComponents();
-    pageContainer()->setTabsVisible(false);
     selectPage(QStringLiteral("StoryPage"));
 }
 
