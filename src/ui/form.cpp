@@ -405,8 +405,9 @@ void Form::showMessage(const QString &text)
         m_dialogHook(Dialog::Message, text);
         return;
     }
+    // The box's label says the text; a name or description saying it again
+    // would have a screen reader read it twice.
     QMessageBox box(QMessageBox::Information, boxTitle(), text, QMessageBox::Ok, this);
-    box.setAccessibleName(text);
     box.exec();
 }
 
@@ -418,7 +419,6 @@ void Form::showError(const QString &text)
     }
     QMessageBox box(QMessageBox::Warning, boxTitle(), text, QMessageBox::Ok, this);
     box.setAccessibleName(tr("Error"));
-    box.setAccessibleDescription(text);
     box.exec();
 }
 
