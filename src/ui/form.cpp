@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -77,6 +78,13 @@ void Form::openMenuBar()
     QCoreApplication::sendEvent(target, &override);
     QCoreApplication::sendEvent(target, &press);
     QCoreApplication::sendEvent(target, &release);
+    // In keyboard mode the bar marks the item in hand only to a style that
+    // draws it so; the desktop's style shows nothing, and the pupil cannot
+    // see where the arrow keys start. The item made active is drawn
+    // highlighted, as after a click.
+    auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+    if (bar && bar->hasFocus() && bar->activeAction() && !bar->activeAction()->menu())
+        bar->setActiveAction(bar->activeAction());
 }
 
 
