@@ -179,6 +179,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     auto *control = qobject_cast<QWidget *>(watched);
     const auto *focusEvent = static_cast<QFocusEvent *>(event);
     ++m_focusEvents;
+    // Where Qt's move is going, and whose focus Qt will announce when the
+    // handlers are done.
+    QWidget *const aimedAt = QApplication::focusWidget();
     if (event->type() == QEvent::FocusIn) {
         if (isWindowFocusChange(focusEvent) && control == m_entered)
             return false;
@@ -196,7 +199,28 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         m_entered = nullptr;
         dispatch(control, Event::Exit, control);
     }
+    if (QApplication::focusWidget() != aimedAt)
+        announceFocusLater();
     return false;
+}
+
+void Form::announceFocusLater()
+{
+    // A handler sent the focus elsewhere (a pupil held in an empty cell, a
+    // cell that sends the pupil back): once the move that ran the handlers
+    // is over, Qt tells screen readers of the control it was aimed at. The
+    // control that really has the focus is told after that, last.
+    if (m_focusAnnouncement)
+        return;
+    m_focusAnnouncement = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_focusAnnouncement = false;
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus->window() != this || !focus->isVisible())
+            return;
+        QAccessibleEvent told(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&told);
+    }, Qt::QueuedConnection);
 }
 
 QWidget *Form::activeControl() const
@@ -403,6 +427,9 @@ bool Form::selectPage(const QString &name)
                 target = next;
         }
         moveFocus(target);
+        // The menu bar tells screen readers of its item once more as it
+        // leaves keyboard mode, after this command.
+        announceFocusLater();
     }
     return true;
 }
