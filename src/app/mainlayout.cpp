@@ -55,11 +55,13 @@ Component digitCell(const char *name, QPoint at, int tabOrder, int role, int pos
             .accessibleName = accessibleName, .accessibleDescription = accessibleDescription};
 }
 
-// The tens a product column carries, above that column's cell.
-Component tensLabel(const char *name, int left, int position, const char *accessibleName)
+// The tens a product column carries, above that column's cell. A screen
+// reader names it by the digit it shows, and tells what it is after that.
+Component tensLabel(const char *name, int left, int position, const char *accessibleDescription)
 {
     return {.kind = Kind::Label, .name = name, .parent = "Panel4", .geometry = {left, 137, 6, 10}, .text = "0",
-            .font = TensFont, .role = Role::TensLabel, .position = position, .accessibleName = accessibleName};
+            .font = TensFont, .role = Role::TensLabel, .position = position,
+            .accessibleDescription = accessibleDescription};
 }
 
 const WindowLayout Window{
@@ -143,25 +145,34 @@ const Component Components[] = {
     digitCell("Emd1", {257, 42}, 3, Role::MultiplicandCell, 1, "Multiplicand, units digit"),
     digitCell("Emr1", {256, 94}, 4, Role::MultiplierCell, 1, "Multiplier digit"),
 
-    tensLabel("lblTensEp1", 257, 1, "Carried tens from column 1"),
-    tensLabel("lblTensEp2", 230, 2, "Carried tens from column 2"),
-    tensLabel("lblTensEp3", 204, 3, "Carried tens from column 3"),
-    tensLabel("lblTensEp4", 180, 4, "Carried tens from column 4"),
-    tensLabel("lblTensEp5", 152, 5, "Carried tens from column 5"),
+    tensLabel("lblTensEp1", 257, 1, QT_TRANSLATE_NOOP("MainLayout", "Tens carried from the units column")),
+    tensLabel("lblTensEp2", 230, 2, QT_TRANSLATE_NOOP("MainLayout", "Tens carried from the tens column")),
+    tensLabel("lblTensEp3", 204, 3, QT_TRANSLATE_NOOP("MainLayout", "Tens carried from the hundreds column")),
+    tensLabel("lblTensEp4", 180, 4, QT_TRANSLATE_NOOP("MainLayout", "Tens carried from the thousands column")),
+    tensLabel("lblTensEp5", 152, 5, QT_TRANSLATE_NOOP("MainLayout", "Tens carried from the ten-thousands column")),
 
-    digitCell("Ep1", {256, 150}, 5, Role::ProductCell, 1, "Product digit 1", "Units column"),
-    digitCell("Ep2", {230, 150}, 6, Role::ProductCell, 2, "Product digit 2"),
-    digitCell("Ep3", {206, 150}, 7, Role::ProductCell, 3, "Product digit 3"),
-    digitCell("Ep4", {180, 150}, 8, Role::ProductCell, 4, "Product digit 4"),
-    digitCell("Ep5", {152, 150}, 9, Role::ProductCell, 5, "Product digit 5"),
-    digitCell("Ep6", {124, 150}, 10, Role::ProductCell, 6, "Product digit 6"),
-    digitCell("Ep7", {100, 150}, 11, Role::ProductCell, 7, "Product digit 7"),
-    digitCell("Ep8", {76, 150}, 12, Role::ProductCell, 8, "Product digit 8"),
-    digitCell("Ep9", {52, 150}, 13, Role::ProductCell, 9, "Product digit 9"),
+    // The cell in hand describes its column as the pupil works it.
+    digitCell("Ep1", {256, 150}, 5, Role::ProductCell, 1, QT_TRANSLATE_NOOP("MainLayout", "Product, units digit")),
+    digitCell("Ep2", {230, 150}, 6, Role::ProductCell, 2, QT_TRANSLATE_NOOP("MainLayout", "Product, tens digit")),
+    digitCell("Ep3", {206, 150}, 7, Role::ProductCell, 3,
+              QT_TRANSLATE_NOOP("MainLayout", "Product, hundreds digit")),
+    digitCell("Ep4", {180, 150}, 8, Role::ProductCell, 4,
+              QT_TRANSLATE_NOOP("MainLayout", "Product, thousands digit")),
+    digitCell("Ep5", {152, 150}, 9, Role::ProductCell, 5,
+              QT_TRANSLATE_NOOP("MainLayout", "Product, ten-thousands digit")),
+    digitCell("Ep6", {124, 150}, 10, Role::ProductCell, 6,
+              QT_TRANSLATE_NOOP("MainLayout", "Product, hundred-thousands digit")),
+    digitCell("Ep7", {100, 150}, 11, Role::ProductCell, 7,
+              QT_TRANSLATE_NOOP("MainLayout", "Product, millions digit")),
+    digitCell("Ep8", {76, 150}, 12, Role::ProductCell, 8,
+              QT_TRANSLATE_NOOP("MainLayout", "Product, ten-millions digit")),
+    digitCell("Ep9", {52, 150}, 13, Role::ProductCell, 9,
+              QT_TRANSLATE_NOOP("MainLayout", "Product, hundred-millions digit")),
 
+    // Named by the product it shows, as the tens labels are.
     {.kind = Kind::Label, .name = "LblShowAnswer", .parent = "Panel4", .geometry = {290, 155, 90, 14},
      .text = "showanswer", .font = {nullptr, 13, true}, .hidden = true, .role = Role::Answer,
-     .accessibleName = "Answer"},
+     .accessibleDescription = QT_TRANSLATE_NOOP("MainLayout", "Answer: the whole product")},
 
     // About page: the TAB key reads its texts in order, each with a caret.
     {.kind = Kind::RoundRect, .name = "Shape1", .parent = "AboutPage", .geometry = {15, 10, 274, 57},

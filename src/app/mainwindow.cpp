@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "hearing.h"
 #include "layout.h"
 #include "mainlayout.h"
 #include "rules.h"
@@ -11,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <exception>
+#include <utility>
 
 namespace {
 
@@ -140,6 +141,7 @@ void MainWindow::run(int command)
         setChecked(m_guideMe, !isChecked(m_guideMe));
         m_exercise.setGuideOn(isChecked(m_guideMe));
         render();
+        tellColumnInHand();
         break;
     }
 }
@@ -179,7 +181,9 @@ void MainWindow::onProductEntered(int position)
 
 void MainWindow::onProductEdited(int position)
 {
-    follow(m_exercise.productEdited(position, edited(m_product[position - 1])));
+    QLineEdit *digit = m_product[position - 1];
+    const engine::Outcome outcome = m_exercise.productEdited(position, edited(digit));
+    follow(outcome, app::verdictHeard(outcome.verdict, digit->text()));
 }
 
 void MainWindow::onProductLeft(int position)
@@ -187,7 +191,7 @@ void MainWindow::onProductLeft(int position)
     follow(m_exercise.productLeft(position, !focusMovedByProgram()));
 }
 
-void MainWindow::follow(const engine::Outcome &outcome)
+void MainWindow::follow(const engine::Outcome &outcome, const QString &verdictHeard)
 {
     render();
     if (!outcome.error.empty())
@@ -196,8 +200,18 @@ void MainWindow::follow(const engine::Outcome &outcome)
         praise();
         return;
     }
+    // The handlers of the move below follow steps of their own, which have
+    // no verdict: the one pending here waits for the cell the move ends in,
+    // whose enter handler tells it once.
+    const bool judged = !verdictHeard.isEmpty();
+    if (judged)
+        m_verdictHeard = verdictHeard;
     if (outcome.focus)
         moveFocus(cell(*outcome.focus));
+    if (!judged || !m_verdictHeard.isEmpty())
+        tellColumnInHand();
+    if (judged)
+        m_verdictHeard.clear();
 }
 
 void MainWindow::praise()
@@ -205,6 +219,7 @@ void MainWindow::praise()
     showMessage(QStringLiteral("Very Good!"));
     const engine::Outcome cleared = m_exercise.clear();
     render();
+    forgetColumns(nullptr);
     moveFocus(cell(*cleared.focus));
 }
 
@@ -241,6 +256,8 @@ void MainWindow::render()
     if (const int column = m_exercise.ringColumn()) {
         m_ring->setFillColor(Lime);
         setLeft(m_ring, m_multiplicand[column - 1]->x() - RingOffset);
+        if (const QString name = app::ringName(column); name != m_ring->accessibleName())
+            m_ring->setAccessibleName(name);
     }
     setShown(m_ring, m_exercise.ringShown());
     renderPanels();
@@ -257,23 +274,10 @@ void MainWindow::renderPanels()
             m_rule->appendLines(ruleLines(*now.rule));
     }
     if (now.written && (now.guide != m_panelTexts.guide || now.written != m_panelTexts.written)) {
-        QStringList sentence;
-        if (const auto &step = now.guide) {
-            try {
-                if (const auto line = guide::guideSentence(step->multiplier, step->kind, step->number))
-                    sentence << shown(*line);
-            } catch (const std::exception &) {
-                // A number the rule cannot read leaves the guide empty.
-            }
-        }
+        // A number the rule cannot read leaves the guide empty.
+        const QString sentence = app::guideSentence(now.guide);
         m_guide->clearLines();
-        m_guide->appendLines(sentence);
-        // Screen readers hear the new sentence without having to go to the panel.
-        if (!sentence.isEmpty()) {
-            m_guide->setAccessibleDescription(sentence.first());
-            QAccessibleEvent changed(m_guide, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        m_guide->appendLines(sentence.isEmpty() ? QStringList() : QStringList{sentence});
     }
     // The heights change with the layout only: a divider the pupil dragged
     // stays where it was put while the layout stays the same.
@@ -287,4 +291,46 @@ void MainWindow::renderPanels()
     }
     setShown(m_guide, m_exercise.guideShown());
     m_panelTexts = now;
+}
+
+// The pupil's focus is in the product cell in hand, never on the guide panel:
+// the cell's description tells a screen reader what the panels and the
+// sheet around it show, and the verdict on the digit just typed. A screen
+// reader reads it on entering the cell, and again when it changes there.
+void MainWindow::tellColumnInHand()
+{
+    const int column = m_exercise.columnInHand();
+    QLineEdit *inHand = column > 0 ? m_product[column - 1] : nullptr;
+    // The window's focus stays in the cell while a menu is open over it.
+    if (!inHand || focusWidget() != inHand)
+        return;
+    forgetColumns(inHand);
+    const QString verdict = std::exchange(m_verdictHeard, QString());
+    QString description = app::columnInHand(m_exercise);
+    if (!verdict.isEmpty())
+        description = verdict + QLatin1Char(' ') + description;
+    if (description != inHand->accessibleDescription()) {
+        // Qt tells screen readers of the new description.
+        inHand->setAccessibleDescription(description);
+    } else if (!verdict.isEmpty()) {
+        // The same wrong digit again is news all the same.
+        QAccessibleEvent changed(inHand, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!verdict.isEmpty()) {
+        QAccessibleAnnouncementEvent announcement(inHand, verdict);
+        QAccessible::updateAccessibility(&announcement);
+    }
+#endif
+}
+
+// What a cell told of its column and of a digit typed there is of a step
+// gone by once another cell is in hand, or the product is complete.
+void MainWindow::forgetColumns(const QLineEdit *inHand)
+{
+    for (QLineEdit *digit : m_product) {
+        if (digit != inHand && !digit->accessibleDescription().isEmpty())
+            digit->setAccessibleDescription(QString());
+    }
 }

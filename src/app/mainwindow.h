@@ -4,6 +4,8 @@
 #include "exercise.h"
 #include "form.h"
 
+#include <QString>
+
 #include <array>
 #include <optional>
 
@@ -43,11 +45,14 @@ private:
     void onProductLeft(int position);
 
     // Shows the sheet, then what the step led to: a box, the praise, a
-    // move of the focus.
-    void follow(const engine::Outcome &outcome);
+    // move of the focus. The verdict heard goes to the cell the pupil is in
+    // when the move is over.
+    void follow(const engine::Outcome &outcome, const QString &verdictHeard = QString());
     void praise();
     void render();
     void renderPanels();
+    void tellColumnInHand();
+    void forgetColumns(const QLineEdit *inHand);
 
     engine::Exercise m_exercise;
 
@@ -72,4 +77,6 @@ private:
         friend bool operator==(const PanelTexts &, const PanelTexts &) = default;
     };
     PanelTexts m_panelTexts;
+    // A verdict on a digit that no cell has told yet.
+    QString m_verdictHeard;
 };
