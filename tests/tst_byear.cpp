@@ -356,8 +356,8 @@ void TestByEar::pagesAreReadLineByLine()
     QCOMPARE(ui::Form::text(shown), content);
 }
 
-// The Help menu's check items tell a screen reader that they can be
-// checked, and whether they are, as the pupil switches them.
+// The Help menu's check items tell a screen reader that they are check
+// boxes, and whether they are checked, as the pupil switches them.
 void TestByEar::checkItemsTellTheirState()
 {
     const auto states = [this] {
@@ -367,8 +367,10 @@ void TestByEar::checkItemsTellTheirState()
             QAccessibleInterface *menu = nodeOf(help);
             for (int i = 0; i < menu->childCount(); ++i) {
                 const QAccessible::State state = menu->child(i)->state();
+                const bool checkBox = menu->child(i)->role() == QAccessible::CheckBox;
                 told << QStringLiteral("%1:%2%3").arg(menu->child(i)->text(QAccessible::Name),
-                                                      state.checkable ? QStringLiteral("checkable") : QString(),
+                                                      checkBox && state.checkable ? QStringLiteral("checkable")
+                                                                                  : QString(),
                                                       state.checked ? QStringLiteral(",checked") : QString());
             }
         }

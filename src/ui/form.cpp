@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "checkitem.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -60,6 +61,7 @@ QString boxTitle()
 Form::Form(QWidget *parent)
     : QMainWindow(parent)
 {
+    hearCheckItems();
     // F10 opens the menu bar, the desktop's way to reach the menu without a mouse.
     auto *openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(openMenu, &QShortcut::activated, this, &Form::openMenuBar);
