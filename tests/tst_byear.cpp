@@ -95,6 +95,8 @@ const Step Exercise[] = {
      "5 is not right. Units column: multiplicand digit 7. %guide", "-|-|-|-|-", 1, ""},
     {"the same wrong digit again", "5", "Ep1", "Product, units digit",
      "5 is not right. Units column: multiplicand digit 7. %guide", "-|-|-|-|-", 1, ""},
+    {"Shift+TAB from the empty units cell, which holds the pupil", "BackTab", "Ep1", "Product, units digit",
+     "Units column: multiplicand digit 7. %guide", "-|-|-|-|-", 1, "Ep1"},
     {"the right units digit", "9", "Ep2", "Product, tens digit",
      "Right. Tens column: multiplicand digit 6, neighbor 7. Carried tens: 1. %guide", "1|-|-|-|-", 1, "Ep2",
      "Shape2=Ring around the multiplicand's tens digit"},
