@@ -208,9 +208,10 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 
 void Form::announceFocusLater()
 {
-    // A handler sent the focus elsewhere (a pupil held in an empty cell, a
-    // cell that sends the pupil back): once the move that ran the handlers
-    // is over, Qt tells screen readers of the control it was aimed at. The
+    // Qt still has a control to tell screen readers of once the event in
+    // hand is over: the one a move was aimed at when a handler sent the
+    // focus elsewhere (a pupil held in an empty cell, a cell that sends the
+    // pupil back), or the menu bar's item after a command chosen there. The
     // control that really has the focus is told after that, last.
     if (m_focusAnnouncement)
         return;
