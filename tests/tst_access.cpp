@@ -45,6 +45,8 @@ private Q_SLOTS:
     void cleanup();
 
     void everyPartOfTheWorkPageHasItsOwnName();
+    void captionsLabelTheirCells_data();
+    void captionsLabelTheirCells();
     void keyboardAloneRunsPagesAndExercises();
     void menuItemsHaveNames();
 
@@ -80,11 +82,8 @@ void TestAccess::everyPartOfTheWorkPageHasItsOwnName()
     parts << QStringLiteral("Emr1");
     for (int p = 1; p <= 9; ++p)
         parts << QStringLiteral("Ep%1").arg(p);
-    for (int p = 1; p <= 5; ++p)
-        parts << QStringLiteral("lblTensEp%1").arg(p);
     parts << QStringLiteral("Label3") << QStringLiteral("Label6") << QStringLiteral("Label7")
-          << QStringLiteral("MemoGuideMe") << QStringLiteral("MemoAlgorithm") << QStringLiteral("Shape2")
-          << QStringLiteral("LblShowAnswer");
+          << QStringLiteral("MemoGuideMe") << QStringLiteral("MemoAlgorithm") << QStringLiteral("Shape2");
 
     QHash<QString, QString> seen;
     for (const QString &part : parts) {
@@ -99,14 +98,64 @@ void TestAccess::everyPartOfTheWorkPageHasItsOwnName()
         seen.insert(name, part);
     }
     QCOMPARE(seen.value(QStringLiteral("Multiplicand, thousands digit")), QStringLiteral("Emd4"));
-    QCOMPARE(seen.value(QStringLiteral("Product digit 2")), QStringLiteral("Ep2"));
-    QCOMPARE(seen.value(QStringLiteral("Carried tens from column 1")), QStringLiteral("lblTensEp1"));
+    QCOMPARE(seen.value(QStringLiteral("Product, tens digit")), QStringLiteral("Ep2"));
+    QCOMPARE(seen.value(QStringLiteral("Product, hundred-millions digit")), QStringLiteral("Ep9"));
     QCOMPARE(seen.value(QStringLiteral("Step guide")), QStringLiteral("MemoGuideMe"));
     QCOMPARE(seen.value(QStringLiteral("Rule for the multiplier")), QStringLiteral("MemoAlgorithm"));
 
-    // The sentence of the column in hand reaches the screen reader with the guide.
+    // The labels that show the sheet's numbers are named by what they show
+    // and say what they are in their descriptions, each its own.
+    QStringList showing;
+    for (int p = 1; p <= 5; ++p)
+        showing << QStringLiteral("lblTensEp%1").arg(p);
+    showing << QStringLiteral("LblShowAnswer");
+    QHash<QString, QString> described;
+    for (const QString &part : showing) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(m_pupil->label(part));
+        QCOMPARE(node->text(QAccessible::Name), m_pupil->text(part));
+        const QString description = node->text(QAccessible::Description);
+        QVERIFY2(!description.isEmpty(), qPrintable(part));
+        QVERIFY2(!described.contains(description) && !seen.contains(description),
+                 qPrintable(part + QStringLiteral(" is described as another part: ") + description));
+        described.insert(description, part);
+    }
+    QCOMPARE(described.value(QStringLiteral("Tens carried from the units column")), QStringLiteral("lblTensEp1"));
+    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QStringLiteral("315"));
+
+    // The guide panel says what it is for; the sentence of the column in
+    // hand is heard in the cell the pupil is in.
     QAccessibleInterface *guide = QAccessible::queryAccessibleInterface(m_pupil->widget(QStringLiteral("MemoGuideMe")));
-    QCOMPARE(guide->text(QAccessible::Description), m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines().first());
+    QCOMPARE(guide->text(QAccessible::Description),
+             QStringLiteral("How to get the digit of the current product column"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
+    QVERIFY(QApplication::focusWidget()->accessibleDescription().endsWith(
+        m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines().first()));
+}
+
+void TestAccess::captionsLabelTheirCells_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("Multiplicand") << "Label3" << "Emd4";
+    QTest::newRow("Multiplier") << "Label6" << "Emr1";
+    QTest::newRow("Product") << "Label7" << "Ep1";
+}
+
+// A screen reader finds the caption from its cell and the cell from its caption.
+void TestAccess::captionsLabelTheirCells()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, cell);
+    QAccessibleInterface *captionNode = QAccessible::queryAccessibleInterface(m_pupil->widget(caption));
+    QAccessibleInterface *cellNode = QAccessible::queryAccessibleInterface(m_pupil->widget(cell));
+    const auto objects = [](const QList<QPair<QAccessibleInterface *, QAccessible::Relation>> &relations) {
+        QList<QObject *> found;
+        for (const auto &relation : relations)
+            found << relation.first->object();
+        return found;
+    };
+    QCOMPARE(objects(captionNode->relations(QAccessible::Labelled)), QList<QObject *>{m_pupil->widget(cell)});
+    QCOMPARE(objects(cellNode->relations(QAccessible::Label)), QList<QObject *>{m_pupil->widget(caption)});
 }
 
 void TestAccess::menuItemsHaveNames()

@@ -292,7 +292,10 @@ void TestExercise::guideSentenceFollowsTheColumns()
     QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList{sentence});
     QVERIFY(m_pupil->shown(QStringLiteral("MemoGuideMe")));
     QVERIFY(m_pupil->shown(QStringLiteral("Shape2")));
-    QCOMPARE(m_pupil->widget(QStringLiteral("MemoGuideMe"))->accessibleDescription(), sentence);
+    // A screen reader hears the sentence in the product cell the pupil is in.
+    QVERIFY(m_pupil->focused().startsWith(QLatin1String("Ep")));
+    const QString heard = QApplication::focusWidget()->accessibleDescription();
+    QVERIFY2(heard.endsWith(QLatin1Char(' ') + sentence), qPrintable(heard));
 }
 
 void TestExercise::wrongEntriesAreEmptied_data()

@@ -302,18 +302,24 @@ void TestForm::brokenLayoutTableFailsAtOnce_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("menu");
-    QTest::newRow("a parent that is not in the table") << "Pannel" << "Help";
-    QTest::newRow("a menu item under a menu that is not there") << "Panel" << "Hlep";
+    QTest::addColumn<QString>("caption"); // the control the label is the caption of
+    QTest::newRow("a parent that is not in the table") << "Pannel" << "Help" << "Cell";
+    QTest::newRow("a menu item under a menu that is not there") << "Panel" << "Hlep" << "Cell";
+    QTest::newRow("a caption of a control that is not there") << "Panel" << "Help" << "Cel";
 }
 
 void TestForm::brokenLayoutTableFailsAtOnce()
 {
     QFETCH(QString, parent);
     QFETCH(QString, menu);
+    QFETCH(QString, caption);
     const QByteArray parentName = parent.toLatin1();
     const QByteArray menuName = menu.toLatin1();
+    const QByteArray captionOf = caption.toLatin1();
     const ui::Component components[] = {
         {.kind = ui::Kind::Panel, .name = "Panel"},
+        {.kind = ui::Kind::Label, .name = "Caption", .parent = "Panel", .text = "Cell",
+         .labelFor = captionOf.constData()},
         {.kind = ui::Kind::Edit, .name = "Cell", .parent = parentName.constData(), .geometry = {0, 0, 20, 20}},
     };
     const ui::MenuItem menuItems[] = {

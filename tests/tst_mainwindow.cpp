@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -58,7 +59,7 @@ void TestMainWindow::startsOnStoryPageWithoutTabs()
 {
     MainWindow &window = *m_pupil->window;
     QCOMPARE(window.pageContainer()->currentPage()->objectName(), QStringLiteral("StoryPage"));
-    QVERIFY(!window.pageContainer()->tabsVisible());
+    QVERIFY(window.findChildren<QTabBar *>().isEmpty());
     QCOMPARE(window.windowTitle(), QStringLiteral("Corvane Brenvola Multiplication"));
     QCOMPARE(window.centralWidget()->size(), QSize(440, 588));
     QVERIFY(!window.windowIcon().isNull());
@@ -102,7 +103,7 @@ void TestMainWindow::menuSelectsPages()
     QWidget *current = m_pupil->window->pageContainer()->currentPage();
     QCOMPARE(current->objectName(), page);
     QVERIFY(current->isVisible());
-    QVERIFY(!m_pupil->window->pageContainer()->tabsVisible());
+    QVERIFY(m_pupil->window->findChildren<QTabBar *>().isEmpty());
 }
 
 void TestMainWindow::pagesAreDressedWhenSelected_data()

@@ -9,6 +9,10 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # the digit cells prefer.
 build_packages=(cmake g++ make qt6-base-dev qt6-l10n-tools fonts-comic-neue)
 
+# What the tests need besides: Qt's private headers, through which the test
+# that listens as a screen reader switches Qt's accessibility on.
+test_packages=(qt6-base-private-dev)
+
 # ensure_packages NAME...: installs those of the Debian packages that are
 # missing, as root or through sudo.
 ensure_packages() {

@@ -55,11 +55,13 @@ Component digitCell(const char *name, QPoint at, int tabOrder, int role, int pos
             .accessibleName = accessibleName, .accessibleDescription = accessibleDescription};
 }
 
-// The tens a product column carries, above that column's cell.
-Component tensLabel(const char *name, int left, int position, const char *accessibleName)
+// The tens a product column carries, above that column's cell. A screen
+// reader names it by the digit it shows, and tells what it is after that.
+Component tensLabel(const char *name, int left, int position, const char *accessibleDescription)
 {
     return {.kind = Kind::Label, .name = name, .parent = "Panel4", .geometry = {left, 137, 6, 10}, .text = "0",
-            .font = TensFont, .role = Role::TensLabel, .position = position, .accessibleName = accessibleName};
+            .font = TensFont, .role = Role::TensLabel, .position = position,
+            .accessibleDescription = accessibleDescription};
 }
 
 const WindowLayout Window{
@@ -175,12 +177,13 @@ const Component Components[] = {
      .text = QT_TRANSLATE_NOOP("MainWindow", "MemoAlgorithm"), .background = 0xBFFFFF, .tabStop = false,
      .role = Role::Rule, .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Rule for the multiplier")},
 
+    // Each caption labels the cell its row starts at.
     {.kind = Kind::Label, .name = "Label3", .parent = "Panel4", .geometry = {159, 20, 117, 19},
-     .text = QT_TRANSLATE_NOOP("MainWindow", "Multiplicand"), .font = CaptionFont, .textAlignment = RightAligned},
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Multiplicand"), .font = CaptionFont, .textAlignment = RightAligned, .labelFor = "Emd4"},
     {.kind = Kind::Label, .name = "Label6", .parent = "Panel4", .geometry = {187, 74, 88, 19},
-     .text = QT_TRANSLATE_NOOP("MainWindow", "Multiplier"), .font = CaptionFont, .textAlignment = RightAligned},
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Multiplier"), .font = CaptionFont, .textAlignment = RightAligned, .labelFor = "Emr1"},
     {.kind = Kind::Label, .name = "Label7", .parent = "Panel4", .geometry = {188, 120, 88, 19},
-     .text = QT_TRANSLATE_NOOP("MainWindow", "Product"), .font = CaptionFont, .textAlignment = RightAligned},
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Product"), .font = CaptionFont, .textAlignment = RightAligned, .labelFor = "Ep1"},
 
     {.kind = Kind::Ellipse, .name = "Shape2", .parent = "Panel4", .geometry = {141, 35, 31, 43},
      .hidden = true, .role = Role::Ring, .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Ring around the digit of this step")},
@@ -191,55 +194,65 @@ const Component Components[] = {
     digitCell("Emd1", {257, 42}, 3, Role::MultiplicandCell, 1, QT_TRANSLATE_NOOP("MainWindow", "Multiplicand, units digit")),
     digitCell("Emr1", {256, 94}, 4, Role::MultiplierCell, 1, QT_TRANSLATE_NOOP("MainWindow", "Multiplier digit")),
 
-    tensLabel("lblTensEp1", 257, 1, QT_TRANSLATE_NOOP("MainWindow", "Carried tens from column 1")),
-    tensLabel("lblTensEp2", 230, 2, QT_TRANSLATE_NOOP("MainWindow", "Carried tens from column 2")),
-    tensLabel("lblTensEp3", 204, 3, QT_TRANSLATE_NOOP("MainWindow", "Carried tens from column 3")),
-    tensLabel("lblTensEp4", 180, 4, QT_TRANSLATE_NOOP("MainWindow", "Carried tens from column 4")),
-    tensLabel("lblTensEp5", 152, 5, QT_TRANSLATE_NOOP("MainWindow", "Carried tens from column 5")),
+    tensLabel("lblTensEp1", 257, 1, QT_TRANSLATE_NOOP("MainWindow", "Tens carried from the units column")),
+    tensLabel("lblTensEp2", 230, 2, QT_TRANSLATE_NOOP("MainWindow", "Tens carried from the tens column")),
+    tensLabel("lblTensEp3", 204, 3, QT_TRANSLATE_NOOP("MainWindow", "Tens carried from the hundreds column")),
+    tensLabel("lblTensEp4", 180, 4, QT_TRANSLATE_NOOP("MainWindow", "Tens carried from the thousands column")),
+    tensLabel("lblTensEp5", 152, 5, QT_TRANSLATE_NOOP("MainWindow", "Tens carried from the ten-thousands column")),
 
-    digitCell("Ep1", {256, 150}, 5, Role::ProductCell, 1, QT_TRANSLATE_NOOP("MainWindow", "Product digit 1"), QT_TRANSLATE_NOOP("MainWindow", "Units column")),
-    digitCell("Ep2", {230, 150}, 6, Role::ProductCell, 2, QT_TRANSLATE_NOOP("MainWindow", "Product digit 2")),
-    digitCell("Ep3", {206, 150}, 7, Role::ProductCell, 3, QT_TRANSLATE_NOOP("MainWindow", "Product digit 3")),
-    digitCell("Ep4", {180, 150}, 8, Role::ProductCell, 4, QT_TRANSLATE_NOOP("MainWindow", "Product digit 4")),
-    digitCell("Ep5", {152, 150}, 9, Role::ProductCell, 5, QT_TRANSLATE_NOOP("MainWindow", "Product digit 5")),
-    digitCell("Ep6", {124, 150}, 10, Role::ProductCell, 6, QT_TRANSLATE_NOOP("MainWindow", "Product digit 6")),
-    digitCell("Ep7", {100, 150}, 11, Role::ProductCell, 7, QT_TRANSLATE_NOOP("MainWindow", "Product digit 7")),
-    digitCell("Ep8", {76, 150}, 12, Role::ProductCell, 8, QT_TRANSLATE_NOOP("MainWindow", "Product digit 8")),
-    digitCell("Ep9", {52, 150}, 13, Role::ProductCell, 9, QT_TRANSLATE_NOOP("MainWindow", "Product digit 9")),
+    // The cell in hand describes its column as the pupil works it.
+    digitCell("Ep1", {256, 150}, 5, Role::ProductCell, 1, QT_TRANSLATE_NOOP("MainWindow", "Product, units digit")),
+    digitCell("Ep2", {230, 150}, 6, Role::ProductCell, 2, QT_TRANSLATE_NOOP("MainWindow", "Product, tens digit")),
+    digitCell("Ep3", {206, 150}, 7, Role::ProductCell, 3,
+              QT_TRANSLATE_NOOP("MainWindow", "Product, hundreds digit")),
+    digitCell("Ep4", {180, 150}, 8, Role::ProductCell, 4,
+              QT_TRANSLATE_NOOP("MainWindow", "Product, thousands digit")),
+    digitCell("Ep5", {152, 150}, 9, Role::ProductCell, 5,
+              QT_TRANSLATE_NOOP("MainWindow", "Product, ten-thousands digit")),
+    digitCell("Ep6", {124, 150}, 10, Role::ProductCell, 6,
+              QT_TRANSLATE_NOOP("MainWindow", "Product, hundred-thousands digit")),
+    digitCell("Ep7", {100, 150}, 11, Role::ProductCell, 7,
+              QT_TRANSLATE_NOOP("MainWindow", "Product, millions digit")),
+    digitCell("Ep8", {76, 150}, 12, Role::ProductCell, 8,
+              QT_TRANSLATE_NOOP("MainWindow", "Product, ten-millions digit")),
+    digitCell("Ep9", {52, 150}, 13, Role::ProductCell, 9,
+              QT_TRANSLATE_NOOP("MainWindow", "Product, hundred-millions digit")),
 
+    // Named by the product it shows, as the tens labels are.
     {.kind = Kind::Label, .name = "LblShowAnswer", .parent = "Panel4", .geometry = {290, 155, 90, 14},
      .text = QT_TRANSLATE_NOOP("MainWindow", "showanswer"), .font = {nullptr, 13, true}, .hidden = true, .role = Role::Answer,
-     .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Answer")},
+     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Answer: the whole product")},
 
-    // About page
+    // About page: the TAB key reads its texts in order, each with a caret.
     {.kind = Kind::RoundRect, .name = "Shape1", .parent = "AboutPage", .geometry = {15, 10, 274, 57},
      .background = Cream},
     {.kind = Kind::Label, .name = "Label1", .parent = "AboutPage", .geometry = {31, 23, 248, 19},
-     .text = QT_TRANSLATE_NOOP("MainWindow", "Brenvola Multiplication"), .font = {"Comic Sans MS", 20, true}, .foreground = Maroon},
+     .text = QT_TRANSLATE_NOOP("MainWindow", "Brenvola Multiplication"), .font = {"Comic Sans MS", 20, true}, .foreground = Maroon, .tabOrder = 14},
     {.kind = Kind::Label, .name = "Label2", .parent = "AboutPage", .geometry = {32, 45, 190, 17},
-     .lines = [] { return QStringList{aboutVersionLine(version())}; }, .font = {"Comic Sans MS", 13, true}},
+     .lines = [] { return QStringList{aboutVersionLine(version())}; }, .font = {"Comic Sans MS", 13, true},
+     .tabOrder = 15},
     {.kind = Kind::Picture, .name = "Image2", .parent = "AboutPage", .geometry = {299, 10, 125, 57},
      .picture = ":/pictures/banner.png", .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Digits written in chalk")},
     {.kind = Kind::RoundRect, .name = "Shape3", .parent = "AboutPage", .geometry = {15, 75, 409, 380},
      .background = Cream},
     {.kind = Kind::Label, .name = "Label19", .parent = "AboutPage", .geometry = {32, 113, 264, 15},
-     .lines = [] { return QStringList{aboutSlogan()}; }, .font = AboutLineFont, .foreground = Maroon},
+     .lines = [] { return QStringList{aboutSlogan()}; }, .font = AboutLineFont, .foreground = Maroon, .tabOrder = 16},
     {.kind = Kind::Label, .name = "Label18", .parent = "AboutPage", .geometry = {48, 130, 334, 58},
-     .lines = [] { return QStringList{aboutDescription()}; }, .wordWrap = true},
+     .lines = [] { return QStringList{aboutDescription()}; }, .wordWrap = true, .tabOrder = 17},
     {.kind = Kind::Label, .name = "Label12", .parent = "AboutPage", .geometry = {31, 197, 380, 17},
-     .lines = aboutFact<0>, .font = AboutLineFont, .foreground = Maroon},
+     .lines = aboutFact<0>, .font = AboutLineFont, .foreground = Maroon, .tabOrder = 18},
     {.kind = Kind::Label, .name = "Label13", .parent = "AboutPage", .geometry = {31, 214, 380, 16},
-     .lines = aboutFact<1>, .font = AboutLineFont, .foreground = Navy},
+     .lines = aboutFact<1>, .font = AboutLineFont, .foreground = Navy, .tabOrder = 19},
     {.kind = Kind::Label, .name = "Label20", .parent = "AboutPage", .geometry = {48, 230, 360, 58},
-     .lines = aboutFact<2>, .wordWrap = true},
+     .lines = aboutFact<2>, .wordWrap = true, .tabOrder = 20},
     {.kind = Kind::Label, .name = "Label14", .parent = "AboutPage", .geometry = {31, 291, 380, 17},
-     .lines = aboutFact<3>, .font = AboutLineFont, .foreground = Navy},
+     .lines = aboutFact<3>, .font = AboutLineFont, .foreground = Navy, .tabOrder = 21},
     {.kind = Kind::Label, .name = "Label21", .parent = "AboutPage", .geometry = {48, 310, 360, 66},
-     .lines = aboutFact<4>, .wordWrap = true},
+     .lines = aboutFact<4>, .wordWrap = true, .tabOrder = 22},
     {.kind = Kind::Label, .name = "Label16", .parent = "AboutPage", .geometry = {31, 379, 380, 18},
-     .lines = aboutFact<5>, .font = AboutLineFont, .foreground = Maroon},
+     .lines = aboutFact<5>, .font = AboutLineFont, .foreground = Maroon, .tabOrder = 23},
     {.kind = Kind::Label, .name = "Label15", .parent = "AboutPage", .geometry = {31, 399, 380, 18},
-     .lines = aboutFact<6>, .font = AboutLineFont, .foreground = Maroon},
+     .lines = aboutFact<6>, .font = AboutLineFont, .foreground = Maroon, .tabOrder = 24},
     {.kind = Kind::RoundRect, .name = "Shape4", .parent = "AboutPage", .geometry = {15, 468, 409, 63},
      .background = Cream},
 

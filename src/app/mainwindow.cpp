@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "hearing.h"
 #include "layout.h"
 #include "mainlayout.h"
 #include "progressview.h"
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -51,12 +53,6 @@ QStringList ruleLines(int multiplier)
     return lines;
 }
 
-QString guideText(const guide::GuideSentence &sentence)
-{
-    return QCoreApplication::translate("Guide", std::string(sentence.source).c_str())
-        .arg(QString::fromStdString(sentence.number));
-}
-
 } // namespace
 
 MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
@@ -65,7 +61,6 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
 {
     ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
     bindComponents();
-    pageContainer()->setTabsVisible(false);
     selectPage(QStringLiteral("StoryPage"));
 }
 
@@ -256,6 +251,7 @@ void MainWindow::run(int command)
         setChecked(m_guideMe, !isChecked(m_guideMe));
         m_exercise.setGuideOn(isChecked(m_guideMe));
         render();
+        tellColumnInHand();
         break;
     }
 }
@@ -295,7 +291,9 @@ void MainWindow::onProductEntered(int position)
 
 void MainWindow::onProductEdited(int position)
 {
-    follow(m_exercise.productEdited(position, edited(m_product[position - 1])));
+    QLineEdit *digit = m_product[position - 1];
+    const engine::Outcome outcome = m_exercise.productEdited(position, edited(digit));
+    follow(outcome, app::verdictHeard(outcome.verdict, digit->text()));
 }
 
 void MainWindow::onProductLeft(int position)
@@ -303,7 +301,7 @@ void MainWindow::onProductLeft(int position)
     follow(m_exercise.productLeft(position, !focusMovedByProgram()));
 }
 
-void MainWindow::follow(const engine::Outcome &outcome)
+void MainWindow::follow(const engine::Outcome &outcome, const QString &verdictHeard)
 {
     if (m_exercise.productsStarted() != m_productsTimed) {
         m_productsTimed = m_exercise.productsStarted();
@@ -316,8 +314,18 @@ void MainWindow::follow(const engine::Outcome &outcome)
         praise();
         return;
     }
+    // The handlers of the move below follow steps of their own, which have
+    // no verdict: the one pending here waits for the cell the move ends in,
+    // whose enter handler tells it once.
+    const bool judged = !verdictHeard.isEmpty();
+    if (judged)
+        m_verdictHeard = verdictHeard;
     if (outcome.focus)
         moveFocus(cell(*outcome.focus));
+    if (!judged || !m_verdictHeard.isEmpty())
+        tellColumnInHand();
+    if (judged)
+        m_verdictHeard.clear();
 }
 
 void MainWindow::praise()
@@ -325,6 +333,7 @@ void MainWindow::praise()
     record(true);
     const bool setByTutor = m_exercise.setByTutor();
     showMessage(tr("Very Good!"));
+    forgetColumns(nullptr);
     // An exercise the tutor set is followed by the next one at once.
     if (setByTutor)
         setNextExercise();
@@ -432,6 +441,8 @@ void MainWindow::render()
     if (const int column = m_exercise.ringColumn()) {
         m_ring->setFillColor(Lime);
         setLeft(m_ring, m_multiplicand[column - 1]->x() - RingOffset);
+        if (const QString name = app::ringName(column); name != m_ring->accessibleName())
+            m_ring->setAccessibleName(name);
     }
     setShown(m_ring, m_exercise.ringShown());
     renderPanels();
@@ -454,23 +465,10 @@ void MainWindow::renderPanels()
             m_rule->appendLines(ruleLines(*now.rule));
     }
     if (now.written && (now.guide != m_panelTexts.guide || now.written != m_panelTexts.written || newLanguage)) {
-        QStringList sentence;
-        if (const auto &step = now.guide) {
-            try {
-                if (const auto line = guide::guideSentence(step->multiplier, step->kind, step->number))
-                    sentence << guideText(*line);
-            } catch (const std::exception &) {
-                // A number the rule cannot read leaves the guide empty.
-            }
-        }
+        // A number the rule cannot read leaves the guide empty.
+        const QString sentence = app::guideSentence(now.guide);
         m_guide->clearLines();
-        m_guide->appendLines(sentence);
-        // Screen readers hear the new sentence without having to go to the panel.
-        if (!sentence.isEmpty()) {
-            m_guide->setAccessibleDescription(sentence.first());
-            QAccessibleEvent changed(m_guide, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        m_guide->appendLines(sentence.isEmpty() ? QStringList() : QStringList{sentence});
     }
     // The heights change with the layout only: a divider the pupil dragged
     // stays where it was put while the layout stays the same.
@@ -484,4 +482,46 @@ void MainWindow::renderPanels()
     }
     setShown(m_guide, m_exercise.guideShown());
     m_panelTexts = now;
+}
+
+// The pupil's focus is in the product cell in hand, never on the guide panel:
+// the cell's description tells a screen reader what the panels and the
+// sheet around it show, and the verdict on the digit just typed. A screen
+// reader reads it on entering the cell, and again when it changes there.
+void MainWindow::tellColumnInHand()
+{
+    const int column = m_exercise.columnInHand();
+    QLineEdit *inHand = column > 0 ? m_product[column - 1] : nullptr;
+    // The window's focus stays in the cell while a menu is open over it.
+    if (!inHand || focusWidget() != inHand)
+        return;
+    forgetColumns(inHand);
+    const QString verdict = std::exchange(m_verdictHeard, QString());
+    QString description = app::columnInHand(m_exercise);
+    if (!verdict.isEmpty())
+        description = verdict + QLatin1Char(' ') + description;
+    if (description != inHand->accessibleDescription()) {
+        // Qt tells screen readers of the new description.
+        inHand->setAccessibleDescription(description);
+    } else if (!verdict.isEmpty()) {
+        // The same wrong digit again is news all the same.
+        QAccessibleEvent changed(inHand, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!verdict.isEmpty()) {
+        QAccessibleAnnouncementEvent announcement(inHand, verdict);
+        QAccessible::updateAccessibility(&announcement);
+    }
+#endif
+}
+
+// What a cell told of its column and of a digit typed there is of a step
+// gone by once another cell is in hand, or the product is complete.
+void MainWindow::forgetColumns(const QLineEdit *inHand)
+{
+    for (QLineEdit *digit : m_product) {
+        if (digit != inHand && !digit->accessibleDescription().isEmpty())
+            digit->setAccessibleDescription(QString());
+    }
 }

@@ -76,11 +76,14 @@ private:
     void onProductLeft(int position);
 
     // Shows the sheet, then what the step led to: a box, the praise, a
-    // move of the focus.
-    void follow(const engine::Outcome &outcome);
+    // move of the focus. The verdict heard goes to the cell the pupil is in
+    // when the move is over.
+    void follow(const engine::Outcome &outcome, const QString &verdictHeard = QString());
     void praise();
     void render();
     void renderPanels();
+    void tellColumnInHand();
+    void forgetColumns(const QLineEdit *inHand);
 
     engine::Exercise m_exercise;
     engine::Practice m_practice;
@@ -123,4 +126,6 @@ private:
         friend bool operator==(const PanelTexts &, const PanelTexts &) = default;
     };
     PanelTexts m_panelTexts;
+    // A verdict on a digit that no cell has told yet.
+    QString m_verdictHeard;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "checkitem.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -59,6 +61,7 @@ QString boxTitle()
 Form::Form(QWidget *parent)
     : QMainWindow(parent)
 {
+    hearCheckItems();
     // F10 opens the menu bar, the desktop's way to reach the menu without a mouse.
     auto *openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(openMenu, &QShortcut::activated, this, &Form::openMenuBar);
@@ -77,6 +80,13 @@ void Form::openMenuBar()
     QCoreApplication::sendEvent(target, &override);
     QCoreApplication::sendEvent(target, &press);
     QCoreApplication::sendEvent(target, &release);
+    // In keyboard mode the bar marks the item in hand only to a style that
+    // draws it so; the desktop's style shows nothing, and the pupil cannot
+    // see where the arrow keys start. The item made active is drawn
+    // highlighted, as after a click.
+    auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+    if (bar && bar->hasFocus() && bar->activeAction() && !bar->activeAction()->menu())
+        bar->setActiveAction(bar->activeAction());
 }
 
 
@@ -175,6 +185,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     auto *control = qobject_cast<QWidget *>(watched);
     const auto *focusEvent = static_cast<QFocusEvent *>(event);
     ++m_focusEvents;
+    // Where Qt's move is going, and whose focus Qt will announce when the
+    // handlers are done.
+    QWidget *const aimedAt = QApplication::focusWidget();
     if (event->type() == QEvent::FocusIn) {
         if (isWindowFocusChange(focusEvent) && control == m_entered)
             return false;
@@ -192,7 +205,29 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         m_entered = nullptr;
         dispatch(control, Event::Exit, control);
     }
+    if (QApplication::focusWidget() != aimedAt)
+        announceFocusLater();
     return false;
+}
+
+void Form::announceFocusLater()
+{
+    // Qt still has a control to tell screen readers of once the event in
+    // hand is over: the one a move was aimed at when a handler sent the
+    // focus elsewhere (a pupil held in an empty cell, a cell that sends the
+    // pupil back), or the menu bar's item after a command chosen there. The
+    // control that really has the focus is told after that, last.
+    if (m_focusAnnouncement)
+        return;
+    m_focusAnnouncement = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_focusAnnouncement = false;
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus->window() != this || !focus->isVisible())
+            return;
+        QAccessibleEvent told(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&told);
+    }, Qt::QueuedConnection);
 }
 
 QWidget *Form::activeControl() const
@@ -411,6 +446,9 @@ bool Form::selectPage(const QString &name)
                 target = next;
         }
         moveFocus(target);
+        // The menu bar tells screen readers of its item once more as it
+        // leaves keyboard mode, after this command.
+        announceFocusLater();
     }
     return true;
 }
@@ -421,8 +459,9 @@ void Form::showMessage(const QString &text)
         m_dialogHook(Dialog::Message, text);
         return;
     }
+    // The box's label says the text; a name or description saying it again
+    // would have a screen reader read it twice.
     QMessageBox box(QMessageBox::Information, boxTitle(), text, QMessageBox::Ok, this);
-    box.setAccessibleName(text);
     box.exec();
 }
 
@@ -434,7 +473,6 @@ void Form::showError(const QString &text)
     }
     QMessageBox box(QMessageBox::Warning, boxTitle(), text, QMessageBox::Ok, this);
     box.setAccessibleName(tr("Error"));
-    box.setAccessibleDescription(text);
     box.exec();
 }
 

@@ -19,7 +19,9 @@ class PageContainer;
 // - enter and leave handlers run for every move of the focus between the
 //   window's controls, the program's moves included, synchronously: a move
 //   requested inside a handler runs the leave handler of the cell losing the
-//   focus, then the enter handler of the cell gaining it;
+//   focus, then the enter handler of the cell gaining it; when the handlers
+//   send the focus elsewhere than Qt's move was going, a screen reader is
+//   told last of the control that has the focus, once the event loop runs;
 // - an error that leaves a handler is shown in an error box and the window
 //   goes on;
 // - components are found by name, ignoring case.
@@ -96,6 +98,7 @@ private:
     void dispatch(QObject *component, Event event, QObject *sender);
     bool canTakeFocus(const QWidget *control) const;
     QWidget *pageOf(const QWidget *control) const;
+    void announceFocusLater();
 
     QHash<QString, QObject *> m_components;
     QHash<QObject *, QHash<int, Handler>> m_handlers;
@@ -106,6 +109,7 @@ private:
     int m_programFocusMoves = 0;
     // Focus events seen, to tell whether Qt delivered a move's events.
     int m_focusEvents = 0;
+    bool m_focusAnnouncement = false; // one is on its way
     DialogHook m_dialogHook;
 };
 

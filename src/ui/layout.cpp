@@ -86,6 +86,7 @@ public:
     void add(const Component &row);
     void addMenuItem(const MenuItem &item);
     void chainTabOrder();
+    void linkCaptions();
     void applyWhenPagesAreSelected();
 
 private:
@@ -102,6 +103,7 @@ private:
     std::map<QString, QWidget *> m_widgets;
     std::map<QString, QMenu *> m_menus;
     std::multimap<int, QWidget *> m_tabOrder;
+    std::vector<std::pair<QLabel *, const char *>> m_captions;
     PageContainer *m_pages = nullptr;
     std::set<QWidget *> m_pageWidgets;
     // What waits for a page to be selected, by page.
@@ -320,6 +322,8 @@ void Builder::add(const Component &row)
         created->hide();
     if (row.tabOrder >= 0)
         m_tabOrder.emplace(row.tabOrder, created);
+    if (row.labelFor)
+        m_captions.emplace_back(qobject_cast<QLabel *>(created), row.labelFor);
 }
 
 void Builder::addMenuItem(const MenuItem &item)
@@ -359,10 +363,25 @@ void Builder::chainTabOrder()
 {
     QWidget *previous = nullptr;
     for (const auto &[order, widget] : m_tabOrder) {
+        // A label the TAB key stops at has a caret, as read-only text has.
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         widget->setFocusPolicy(Qt::StrongFocus);
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
+    }
+}
+
+// A caption is its control's label for a screen reader: the label names the
+// control, and the control is labelled by it.
+void Builder::linkCaptions()
+{
+    for (const auto &[label, control] : m_captions) {
+        const auto found = m_widgets.find(QString::fromLatin1(control));
+        if (!label || found == m_widgets.end())
+            throw LayoutError(std::string("a caption names no control \"") + control + "\" of the layout");
+        label->setBuddy(found->second);
     }
 }
 
@@ -427,6 +446,7 @@ void applyLayout(Form &form, const WindowLayout &window, std::span<const Compone
     for (const Component &row : components)
         builder.add(row);
     builder.chainTabOrder();
+    builder.linkCaptions();
     builder.applyWhenPagesAreSelected();
 
     if (auto *pages = form.findChild<PageContainer *>())

@@ -52,11 +52,12 @@ struct Component
     int margin = 0;      // space kept free around a component that fills its parent
     int innerBorder = -1; // a memo's space between its frame and its text; -1: default
     const char *picture = nullptr;
-    int tabOrder = -1;
+    int tabOrder = -1; // a label in the tab order can be read with the keyboard's caret
     int role = 0;     // a value of the window's own enum of roles; 0 for none
     int position = 0; // the column of a cell of the work sheet, 1 for the units
     const char *accessibleName = nullptr;
     const char *accessibleDescription = nullptr;
+    const char *labelFor = nullptr; // a label's: the control it is the caption of, anywhere in the table
 };
 
 struct MenuItem

@@ -3,7 +3,6 @@
 
 #include <QPainter>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -43,6 +42,9 @@ Memo::Memo(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setReadOnly(true);
+    // Read-only text takes the mouse only; the keyboard's caret is what
+    // lets a pupil who cannot see it read it line by line.
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setUndoRedoEnabled(false);
 }
 
@@ -92,26 +94,17 @@ void Memo::appendLines(const QStringList &lines)
 
 PageContainer::PageContainer(QWidget *parent)
     : QWidget(parent)
-    , m_tabs(new QTabBar(this))
     , m_stack(new QStackedWidget(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_tabs);
     layout->addWidget(m_stack, 1);
-    m_tabs->setDocumentMode(true);
-    m_tabs->setFocusPolicy(Qt::NoFocus);
-    connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0)
-            selectPage(m_stack->widget(index)->objectName());
-    });
 }
 
 void PageContainer::addPage(QWidget *page)
 {
     m_stack->addWidget(page);
-    m_tabs->addTab(page->objectName());
 }
 
 QWidget *PageContainer::page(const QString &name) const
@@ -128,16 +121,6 @@ QWidget *PageContainer::currentPage() const
     return m_stack->currentWidget();
 }
 
-void PageContainer::setTabsVisible(bool visible)
-{
-    m_tabs->setVisible(visible);
-}
-
-bool PageContainer::tabsVisible() const
-{
-    return !m_tabs->isHidden();
-}
-
 bool PageContainer::selectPage(const QString &name)
 {
     QWidget *next = page(name);
@@ -147,10 +130,6 @@ bool PageContainer::selectPage(const QString &name)
         return true;
     Q_EMIT aboutToSelect(next);
     m_stack->setCurrentWidget(next);
-    {
-        const QSignalBlocker blocker(m_tabs);
-        m_tabs->setCurrentIndex(m_stack->currentIndex());
-    }
     Q_EMIT pageSelected(next);
     return true;
 }

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QStackedWidget;
-class QTabBar;
 
 namespace ui {
 
@@ -32,6 +31,8 @@ private:
 };
 
 // A read-only multi-line text that the program only empties and appends to.
+// The pupil can move a caret through it, so a screen reader can read it
+// line by line.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -50,7 +51,8 @@ private:
     bool m_hasLines = false;
 };
 
-// Pages selected by name, with tabs that can be switched off.
+// Pages selected by name. The pages have no tabs: the menu selects them, and
+// a screen reader finds no tabs that cannot be seen.
 class PageContainer : public QWidget
 {
     Q_OBJECT
@@ -60,8 +62,6 @@ public:
     void addPage(QWidget *page);
     QWidget *page(const QString &name) const;
     QWidget *currentPage() const;
-    void setTabsVisible(bool visible);
-    bool tabsVisible() const;
     // Shows the page of that name and hides the one shown before; false for an unknown name.
     bool selectPage(const QString &name);
 
@@ -70,7 +70,6 @@ Q_SIGNALS:
     void pageSelected(QWidget *page);
 
 private:
-    QTabBar *m_tabs;
     QStackedWidget *m_stack;
 };
 
