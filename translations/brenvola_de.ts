@@ -149,6 +149,77 @@
     </message>
 </context>
 <context>
+    <name>Hearing</name>
+    <message>
+        <source>units</source>
+        <translation>Einer</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>Zehner</translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation>Hunderter</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>Tausender</translation>
+    </message>
+    <message>
+        <source>ten-thousands</source>
+        <translation>Zehntausender</translation>
+    </message>
+    <message>
+        <source>hundred-thousands</source>
+        <translation>Hunderttausender</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>Millionen</translation>
+    </message>
+    <message>
+        <source>ten-millions</source>
+        <translation>Zehnmillionen</translation>
+    </message>
+    <message>
+        <source>hundred-millions</source>
+        <translation>Hundertmillionen</translation>
+    </message>
+    <message>
+        <source>%1 column: multiplicand digit %2.</source>
+        <translation>%1spalte: Ziffer %2 des Multiplikanden.</translation>
+    </message>
+    <message>
+        <source>%1 column: multiplicand digit %2, neighbor %3.</source>
+        <translation>%1spalte: Ziffer %2 des Multiplikanden, Nachbar %3.</translation>
+    </message>
+    <message>
+        <source>%1 column, past the multiplicand: neighbor %2.</source>
+        <translation>%1spalte, hinter dem Multiplikanden: Nachbar %2.</translation>
+    </message>
+    <message>
+        <source>Carried tens: %1.</source>
+        <translation>Zehnerübertrag: %1.</translation>
+    </message>
+    <message>
+        <source>No carried tens.</source>
+        <translation>Kein Zehnerübertrag.</translation>
+    </message>
+    <message>
+        <source>Ring around the multiplicand's %1 digit</source>
+        <translation>Ring um die %1ziffer des Multiplikanden</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>%1 is not right.</source>
+        <translation>%1 ist nicht richtig.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Corvane Brenvola Multiplication</source>
@@ -371,72 +442,8 @@
         <translation>Ziffer des Multiplikators</translation>
     </message>
     <message>
-        <source>Carried tens from column 1</source>
-        <translation>Zehnerübertrag aus Spalte 1</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 2</source>
-        <translation>Zehnerübertrag aus Spalte 2</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 3</source>
-        <translation>Zehnerübertrag aus Spalte 3</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 4</source>
-        <translation>Zehnerübertrag aus Spalte 4</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 5</source>
-        <translation>Zehnerübertrag aus Spalte 5</translation>
-    </message>
-    <message>
-        <source>Product digit 1</source>
-        <translation>Produkt, Ziffer 1</translation>
-    </message>
-    <message>
-        <source>Units column</source>
-        <translation>Einerspalte</translation>
-    </message>
-    <message>
-        <source>Product digit 2</source>
-        <translation>Produkt, Ziffer 2</translation>
-    </message>
-    <message>
-        <source>Product digit 3</source>
-        <translation>Produkt, Ziffer 3</translation>
-    </message>
-    <message>
-        <source>Product digit 4</source>
-        <translation>Produkt, Ziffer 4</translation>
-    </message>
-    <message>
-        <source>Product digit 5</source>
-        <translation>Produkt, Ziffer 5</translation>
-    </message>
-    <message>
-        <source>Product digit 6</source>
-        <translation>Produkt, Ziffer 6</translation>
-    </message>
-    <message>
-        <source>Product digit 7</source>
-        <translation>Produkt, Ziffer 7</translation>
-    </message>
-    <message>
-        <source>Product digit 8</source>
-        <translation>Produkt, Ziffer 8</translation>
-    </message>
-    <message>
-        <source>Product digit 9</source>
-        <translation>Produkt, Ziffer 9</translation>
-    </message>
-    <message>
         <source>showanswer</source>
         <translation>showanswer</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Lösung</translation>
     </message>
     <message>
         <source>Digits written in chalk</source>
@@ -473,6 +480,66 @@
     <message>
         <source>The progress could not be saved in %1; please choose another place.</source>
         <translation>Der Fortschritt konnte nicht in %1 gespeichert werden; bitte wähle einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>Tens carried from the units column</source>
+        <translation>Zehnerübertrag aus der Einerspalte</translation>
+    </message>
+    <message>
+        <source>Tens carried from the tens column</source>
+        <translation>Zehnerübertrag aus der Zehnerspalte</translation>
+    </message>
+    <message>
+        <source>Tens carried from the hundreds column</source>
+        <translation>Zehnerübertrag aus der Hunderterspalte</translation>
+    </message>
+    <message>
+        <source>Tens carried from the thousands column</source>
+        <translation>Zehnerübertrag aus der Tausenderspalte</translation>
+    </message>
+    <message>
+        <source>Tens carried from the ten-thousands column</source>
+        <translation>Zehnerübertrag aus der Zehntausenderspalte</translation>
+    </message>
+    <message>
+        <source>Product, units digit</source>
+        <translation>Produkt, Einerziffer</translation>
+    </message>
+    <message>
+        <source>Product, tens digit</source>
+        <translation>Produkt, Zehnerziffer</translation>
+    </message>
+    <message>
+        <source>Product, hundreds digit</source>
+        <translation>Produkt, Hunderterziffer</translation>
+    </message>
+    <message>
+        <source>Product, thousands digit</source>
+        <translation>Produkt, Tausenderziffer</translation>
+    </message>
+    <message>
+        <source>Product, ten-thousands digit</source>
+        <translation>Produkt, Zehntausenderziffer</translation>
+    </message>
+    <message>
+        <source>Product, hundred-thousands digit</source>
+        <translation>Produkt, Hunderttausenderziffer</translation>
+    </message>
+    <message>
+        <source>Product, millions digit</source>
+        <translation>Produkt, Millionenziffer</translation>
+    </message>
+    <message>
+        <source>Product, ten-millions digit</source>
+        <translation>Produkt, Zehnmillionenziffer</translation>
+    </message>
+    <message>
+        <source>Product, hundred-millions digit</source>
+        <translation>Produkt, Hundertmillionenziffer</translation>
+    </message>
+    <message>
+        <source>Answer: the whole product</source>
+        <translation>Antwort: das ganze Produkt</translation>
     </message>
 </context>
 <context>

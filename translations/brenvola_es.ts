@@ -149,6 +149,77 @@
     </message>
 </context>
 <context>
+    <name>Hearing</name>
+    <message>
+        <source>units</source>
+        <translation>unidades</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>decenas</translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation>centenas</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>millares</translation>
+    </message>
+    <message>
+        <source>ten-thousands</source>
+        <translation>decenas de millar</translation>
+    </message>
+    <message>
+        <source>hundred-thousands</source>
+        <translation>centenas de millar</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>millones</translation>
+    </message>
+    <message>
+        <source>ten-millions</source>
+        <translation>decenas de millón</translation>
+    </message>
+    <message>
+        <source>hundred-millions</source>
+        <translation>centenas de millón</translation>
+    </message>
+    <message>
+        <source>%1 column: multiplicand digit %2.</source>
+        <translation>Columna de %1: cifra %2 del multiplicando.</translation>
+    </message>
+    <message>
+        <source>%1 column: multiplicand digit %2, neighbor %3.</source>
+        <translation>Columna de %1: cifra %2 del multiplicando, vecino %3.</translation>
+    </message>
+    <message>
+        <source>%1 column, past the multiplicand: neighbor %2.</source>
+        <translation>Columna de %1, después del multiplicando: vecino %2.</translation>
+    </message>
+    <message>
+        <source>Carried tens: %1.</source>
+        <translation>Llevadas: %1.</translation>
+    </message>
+    <message>
+        <source>No carried tens.</source>
+        <translation>No hay llevadas.</translation>
+    </message>
+    <message>
+        <source>Ring around the multiplicand's %1 digit</source>
+        <translation>Anillo alrededor de la cifra de %1 del multiplicando</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <source>%1 is not right.</source>
+        <translation>%1 no es correcto.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Corvane Brenvola Multiplication</source>
@@ -371,72 +442,8 @@
         <translation>Cifra del multiplicador</translation>
     </message>
     <message>
-        <source>Carried tens from column 1</source>
-        <translation>Llevadas de la columna 1</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 2</source>
-        <translation>Llevadas de la columna 2</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 3</source>
-        <translation>Llevadas de la columna 3</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 4</source>
-        <translation>Llevadas de la columna 4</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 5</source>
-        <translation>Llevadas de la columna 5</translation>
-    </message>
-    <message>
-        <source>Product digit 1</source>
-        <translation>Producto, cifra 1</translation>
-    </message>
-    <message>
-        <source>Units column</source>
-        <translation>Columna de las unidades</translation>
-    </message>
-    <message>
-        <source>Product digit 2</source>
-        <translation>Producto, cifra 2</translation>
-    </message>
-    <message>
-        <source>Product digit 3</source>
-        <translation>Producto, cifra 3</translation>
-    </message>
-    <message>
-        <source>Product digit 4</source>
-        <translation>Producto, cifra 4</translation>
-    </message>
-    <message>
-        <source>Product digit 5</source>
-        <translation>Producto, cifra 5</translation>
-    </message>
-    <message>
-        <source>Product digit 6</source>
-        <translation>Producto, cifra 6</translation>
-    </message>
-    <message>
-        <source>Product digit 7</source>
-        <translation>Producto, cifra 7</translation>
-    </message>
-    <message>
-        <source>Product digit 8</source>
-        <translation>Producto, cifra 8</translation>
-    </message>
-    <message>
-        <source>Product digit 9</source>
-        <translation>Producto, cifra 9</translation>
-    </message>
-    <message>
         <source>showanswer</source>
         <translation>showanswer</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Respuesta</translation>
     </message>
     <message>
         <source>Digits written in chalk</source>
@@ -473,6 +480,66 @@
     <message>
         <source>The progress could not be saved in %1; please choose another place.</source>
         <translation>No se pudo guardar el progreso en %1; por favor, elige otro lugar.</translation>
+    </message>
+    <message>
+        <source>Tens carried from the units column</source>
+        <translation>Llevadas de la columna de unidades</translation>
+    </message>
+    <message>
+        <source>Tens carried from the tens column</source>
+        <translation>Llevadas de la columna de decenas</translation>
+    </message>
+    <message>
+        <source>Tens carried from the hundreds column</source>
+        <translation>Llevadas de la columna de centenas</translation>
+    </message>
+    <message>
+        <source>Tens carried from the thousands column</source>
+        <translation>Llevadas de la columna de millares</translation>
+    </message>
+    <message>
+        <source>Tens carried from the ten-thousands column</source>
+        <translation>Llevadas de la columna de decenas de millar</translation>
+    </message>
+    <message>
+        <source>Product, units digit</source>
+        <translation>Producto, cifra de las unidades</translation>
+    </message>
+    <message>
+        <source>Product, tens digit</source>
+        <translation>Producto, cifra de las decenas</translation>
+    </message>
+    <message>
+        <source>Product, hundreds digit</source>
+        <translation>Producto, cifra de las centenas</translation>
+    </message>
+    <message>
+        <source>Product, thousands digit</source>
+        <translation>Producto, cifra de las unidades de millar</translation>
+    </message>
+    <message>
+        <source>Product, ten-thousands digit</source>
+        <translation>Producto, cifra de las decenas de millar</translation>
+    </message>
+    <message>
+        <source>Product, hundred-thousands digit</source>
+        <translation>Producto, cifra de las centenas de millar</translation>
+    </message>
+    <message>
+        <source>Product, millions digit</source>
+        <translation>Producto, cifra de las unidades de millón</translation>
+    </message>
+    <message>
+        <source>Product, ten-millions digit</source>
+        <translation>Producto, cifra de las decenas de millón</translation>
+    </message>
+    <message>
+        <source>Product, hundred-millions digit</source>
+        <translation>Producto, cifra de las centenas de millón</translation>
+    </message>
+    <message>
+        <source>Answer: the whole product</source>
+        <translation>Respuesta: el producto entero</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,77 @@
     </message>
 </context>
 <context>
+    <name>Hearing</name>
+    <message>
+        <source>units</source>
+        <translation>unités</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>dizaines</translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation>centaines</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>milliers</translation>
+    </message>
+    <message>
+        <source>ten-thousands</source>
+        <translation>dizaines de mille</translation>
+    </message>
+    <message>
+        <source>hundred-thousands</source>
+        <translation>centaines de mille</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>millions</translation>
+    </message>
+    <message>
+        <source>ten-millions</source>
+        <translation>dizaines de millions</translation>
+    </message>
+    <message>
+        <source>hundred-millions</source>
+        <translation>centaines de millions</translation>
+    </message>
+    <message>
+        <source>%1 column: multiplicand digit %2.</source>
+        <translation>Colonne des %1 : chiffre %2 du multiplicande.</translation>
+    </message>
+    <message>
+        <source>%1 column: multiplicand digit %2, neighbor %3.</source>
+        <translation>Colonne des %1 : chiffre %2 du multiplicande, voisin %3.</translation>
+    </message>
+    <message>
+        <source>%1 column, past the multiplicand: neighbor %2.</source>
+        <translation>Colonne des %1, après le multiplicande : voisin %2.</translation>
+    </message>
+    <message>
+        <source>Carried tens: %1.</source>
+        <translation>Retenue : %1.</translation>
+    </message>
+    <message>
+        <source>No carried tens.</source>
+        <translation>Pas de retenue.</translation>
+    </message>
+    <message>
+        <source>Ring around the multiplicand's %1 digit</source>
+        <translation>Anneau autour du chiffre des %1 du multiplicande</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <source>%1 is not right.</source>
+        <translation>%1 n'est pas juste.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Corvane Brenvola Multiplication</source>
@@ -371,72 +442,8 @@
         <translation>Chiffre du multiplicateur</translation>
     </message>
     <message>
-        <source>Carried tens from column 1</source>
-        <translation>Retenue de la colonne 1</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 2</source>
-        <translation>Retenue de la colonne 2</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 3</source>
-        <translation>Retenue de la colonne 3</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 4</source>
-        <translation>Retenue de la colonne 4</translation>
-    </message>
-    <message>
-        <source>Carried tens from column 5</source>
-        <translation>Retenue de la colonne 5</translation>
-    </message>
-    <message>
-        <source>Product digit 1</source>
-        <translation>Produit, chiffre 1</translation>
-    </message>
-    <message>
-        <source>Units column</source>
-        <translation>Colonne des unités</translation>
-    </message>
-    <message>
-        <source>Product digit 2</source>
-        <translation>Produit, chiffre 2</translation>
-    </message>
-    <message>
-        <source>Product digit 3</source>
-        <translation>Produit, chiffre 3</translation>
-    </message>
-    <message>
-        <source>Product digit 4</source>
-        <translation>Produit, chiffre 4</translation>
-    </message>
-    <message>
-        <source>Product digit 5</source>
-        <translation>Produit, chiffre 5</translation>
-    </message>
-    <message>
-        <source>Product digit 6</source>
-        <translation>Produit, chiffre 6</translation>
-    </message>
-    <message>
-        <source>Product digit 7</source>
-        <translation>Produit, chiffre 7</translation>
-    </message>
-    <message>
-        <source>Product digit 8</source>
-        <translation>Produit, chiffre 8</translation>
-    </message>
-    <message>
-        <source>Product digit 9</source>
-        <translation>Produit, chiffre 9</translation>
-    </message>
-    <message>
         <source>showanswer</source>
         <translation>showanswer</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Réponse</translation>
     </message>
     <message>
         <source>Digits written in chalk</source>
@@ -473,6 +480,66 @@
     <message>
         <source>The progress could not be saved in %1; please choose another place.</source>
         <translation>Les progrès n'ont pas pu être enregistrés dans %1 ; choisis un autre endroit, s'il te plaît.</translation>
+    </message>
+    <message>
+        <source>Tens carried from the units column</source>
+        <translation>Retenue de la colonne des unités</translation>
+    </message>
+    <message>
+        <source>Tens carried from the tens column</source>
+        <translation>Retenue de la colonne des dizaines</translation>
+    </message>
+    <message>
+        <source>Tens carried from the hundreds column</source>
+        <translation>Retenue de la colonne des centaines</translation>
+    </message>
+    <message>
+        <source>Tens carried from the thousands column</source>
+        <translation>Retenue de la colonne des milliers</translation>
+    </message>
+    <message>
+        <source>Tens carried from the ten-thousands column</source>
+        <translation>Retenue de la colonne des dizaines de mille</translation>
+    </message>
+    <message>
+        <source>Product, units digit</source>
+        <translation>Produit, chiffre des unités</translation>
+    </message>
+    <message>
+        <source>Product, tens digit</source>
+        <translation>Produit, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>Product, hundreds digit</source>
+        <translation>Produit, chiffre des centaines</translation>
+    </message>
+    <message>
+        <source>Product, thousands digit</source>
+        <translation>Produit, chiffre des milliers</translation>
+    </message>
+    <message>
+        <source>Product, ten-thousands digit</source>
+        <translation>Produit, chiffre des dizaines de mille</translation>
+    </message>
+    <message>
+        <source>Product, hundred-thousands digit</source>
+        <translation>Produit, chiffre des centaines de mille</translation>
+    </message>
+    <message>
+        <source>Product, millions digit</source>
+        <translation>Produit, chiffre des millions</translation>
+    </message>
+    <message>
+        <source>Product, ten-millions digit</source>
+        <translation>Produit, chiffre des dizaines de millions</translation>
+    </message>
+    <message>
+        <source>Product, hundred-millions digit</source>
+        <translation>Produit, chiffre des centaines de millions</translation>
+    </message>
+    <message>
+        <source>Answer: the whole product</source>
+        <translation>Réponse : le produit entier</translation>
     </message>
 </context>
 <context>

@@ -42,19 +42,24 @@ QString digit(const engine::Exercise &exercise, int column)
 QString columnAndDigits(const engine::Exercise &exercise, int column)
 {
     const QString name = columnName(column);
-    const QString left = name.left(1).toUpper() + name.mid(1);
+    QString told;
     switch (exercise.stepKind()) {
     case engine::StepKind::FirstNumber:
     case engine::StepKind::SingleDigitProduct:
-        return Hearing::tr("%1 column: multiplicand digit %2.").arg(left, digit(exercise, column));
+        told = Hearing::tr("%1 column: multiplicand digit %2.").arg(name, digit(exercise, column));
+        break;
     case engine::StepKind::MiddleNumber:
-        return Hearing::tr("%1 column: multiplicand digit %2, neighbor %3.")
-            .arg(left, digit(exercise, column), digit(exercise, column - 1));
+        told = Hearing::tr("%1 column: multiplicand digit %2, neighbor %3.")
+                   .arg(name, digit(exercise, column), digit(exercise, column - 1));
+        break;
     case engine::StepKind::LastNumber:
-        return Hearing::tr("%1 column, past the multiplicand: neighbor %2.")
-            .arg(left, digit(exercise, column - 1));
+        told = Hearing::tr("%1 column, past the multiplicand: neighbor %2.").arg(name, digit(exercise, column - 1));
+        break;
     }
-    return left;
+    // A sentence starts with a capital, wherever the column's name stands in it.
+    if (!told.isEmpty())
+        told[0] = told[0].toUpper();
+    return told;
 }
 
 // The tens the column to the right hands on, as its label shows them.
