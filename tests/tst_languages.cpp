@@ -3,6 +3,7 @@
 // reader meets is translated, the translations are complete and fit, and
 // the language can change in the middle of an exercise.
 
+#include "hearing.h"
 #include "progressview.h"
 #include "pupil.h"
 #include "rules.h"
@@ -236,8 +237,7 @@ void TestLanguages::rulesAndSentencesFitTheirPanels()
                                 engine::StepKind::LastNumber}) {
             for (const char *number : {"7", "8"}) {
                 const auto sentence = guide::guideSentence(multiplier, kind, number);
-                const QString text = QCoreApplication::translate("Guide", std::string(sentence->source).c_str())
-                                         .arg(QString::fromStdString(sentence->number));
+                const QString text = app::guideSentence(engine::GuideStep{multiplier, kind, number});
                 if (!fits(guide, {text}, guide->viewport()->height()))
                     tooLong << text;
             }

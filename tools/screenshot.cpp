@@ -105,5 +105,13 @@ int main(int argc, char *argv[])
     }
     choose(window, "ProgressItem");
     ok = save(window, dir, QStringLiteral("progress")) && ok;
+
+    // The work page, an exercise the tutor set in hand, in each language.
+    for (const char *language : {"de", "fr", "es"}) {
+        window.setLanguage(QString::fromLatin1(language));
+        choose(window, "WorkPageItem");
+        ok = save(window, dir, QStringLiteral("work-%1").arg(QLatin1String(language))) && ok;
+    }
+    window.setLanguage(QStringLiteral("en"));
     return ok ? 0 : 1;
 }

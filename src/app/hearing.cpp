@@ -92,9 +92,13 @@ QString guideSentence(const std::optional<engine::GuideStep> &step)
     if (!step)
         return {};
     try {
-        if (const auto line = guide::guideSentence(step->multiplier, step->kind, step->number))
-            return QCoreApplication::translate("Guide", std::string(line->source).c_str())
-                .arg(QString::fromStdString(line->number));
+        if (const auto line = guide::guideSentence(step->multiplier, step->kind, step->number)) {
+            const QString sentence = QCoreApplication::translate("Guide", std::string(line->source).c_str());
+            // Some sentences do without the number.
+            if (!sentence.contains(QLatin1String("%1")))
+                return sentence;
+            return sentence.arg(QString::fromStdString(line->number));
+        }
     } catch (const std::exception &) {
         // A number the rule cannot read has no sentence.
     }
