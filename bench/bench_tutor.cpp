@@ -9,19 +9,21 @@
 // cannot be timed on its own; each benchmark repeats a pass of one to three
 // keys of one kind in a QBENCHMARK loop instead, and scripts/bench divides by
 // the keys. Every pass must start from the same sheet: a wrong digit is
-// emptied by the tutor itself, the other passes end with an undo by the
-// program, named at each benchmark, which is therefore measured with the
-// keys. After the loop the sheet is compared with the sheet before it, so a
+// emptied by the tutor itself, the other passes end with keys of the pupil's
+// that put the sheet back (named at each benchmark), which are measured with
+// them. After the loop the sheet is compared with the sheet before it, so a
 // pass that did not return to its start fails the benchmark.
 
 #include "mainwindow.h"
 #include "widgets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -88,7 +90,7 @@ private:
 
 void BenchTutor::init()
 {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(1);
     m_window->setDialogHook([](ui::Form::Dialog, const QString &) {});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -164,86 +166,70 @@ void BenchTutor::toSecondProductColumn()
 }
 
 // Three digits, thousands to tens, each moving the focus one cell on (the
-// units digit moves on to the multiplier, another step). Undo: the program
-// empties the three cells and gives the focus back to the first; the
-// multiplicand cells have no enter or leave handlers. A pass is three keys.
+// units digit moves on to the multiplier, another step). Escape, the Clear
+// Sheet key, empties the sheet and gives the focus back to the first cell.
+// A pass is three digits and Escape.
 void BenchTutor::multiplicandDigit()
 {
-    QLineEdit *thousands = cell(QStringLiteral("Emd4"));
-    thousands->setFocus();
-    const auto undo = [&] {
-        for (int p = 4; p >= 2; --p)
-            ui::Form::setText(cell(QStringLiteral("Emd%1").arg(p)), QString());
-        m_window->moveFocus(thousands);
-    };
+    cell(QStringLiteral("Emd4"))->setFocus();
     type(QStringLiteral("456"));
     QCOMPARE(focusName(), QStringLiteral("Emd1"));
-    undo();
+    press(Qt::Key_Escape);
+    QCOMPARE(focusName(), QStringLiteral("Emd4"));
 
-    measure([&] {
+    measure([] {
         type(QStringLiteral("456"));
-        undo();
+        press(Qt::Key_Escape);
     });
 }
 
-// Undo: the program empties the cell. Every pass rewrites the rule panel,
-// with the same rule each time.
+// The multiplier typed over itself, 7 then 8: the product and the answer
+// worked out and the rule panel written anew each time. A pass is two
+// digits, each after Ctrl+A.
 void BenchTutor::multiplierDigit()
 {
-    QLineEdit *multiplier = cell(QStringLiteral("Emr1"));
     cell(QStringLiteral("Emd4"))->setFocus();
     type(Multiplicand);
-    QCOMPARE(focusName(), multiplier->objectName());
+    QCOMPARE(focusName(), QStringLiteral("Emr1"));
+    const auto over = [](char digit) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        press(digit);
+    };
     measure([&] {
-        press(Multiplier);
-        ui::Form::setText(multiplier, QString());
+        over(Multiplier);
+        over('8');
     });
-    QCOMPARE(m_window->exercise().product(), 31969);
+    QCOMPARE(m_window->exercise().product(), 36536);
     QVERIFY(!m_window->find<ui::Memo>(QStringLiteral("MemoAlgorithm"))->lines().isEmpty());
 }
 
-// The right digits of the three middle columns (6, 9, 1): each judged, tens
-// carried, the focus moved on (leave and enter handlers, the ring, the guide
-// sentence for the next column). Undo: the program empties the three cells,
-// puts the tens labels back, unmarks the multiplicand digits the ring moved
-// to, and moves the focus back to Ep2, which runs the leave and enter
-// handlers once more. A pass is three keys; the undo, about half a key's
-// work, is shared among them.
+// The right digits of exercises the tutor sets, four-digit multiplicands by
+// 8 and 9 (five-digit products but for a few): each digit judged, tens
+// carried, the focus moved on with the ring and the guide sentence, and at
+// the end the praise and the next exercise set at once. A pass is one
+// exercise, five keys, from its units cell to the next one's.
 void BenchTutor::rightProductDigit()
 {
-    toSecondProductColumn();
-    QCOMPARE(focusName(), QStringLiteral("Ep2"));
-    struct Tens
-    {
-        QLabel *label;
-        QString text;
-        bool shown;
+    m_window->find<QAction>(QStringLiteral("FourDigitsItem"))->trigger();
+    m_window->find<QAction>(QStringLiteral("EightNineItem"))->trigger();
+    // Until the practice sets an exercise of five product digits.
+    for (int n = 0; n < 50 && QString::number(m_window->exercise().product()).size() != 5; ++n)
+        m_window->find<QAction>(QStringLiteral("NewExerciseItem"))->trigger();
+    const auto solve = [this] {
+        QString digits = QString::number(m_window->exercise().product());
+        std::reverse(digits.begin(), digits.end());
+        type(digits);
     };
-    QList<Tens> tens;
-    for (int p = 1; p <= 5; ++p) {
-        auto *label = m_window->find<QLabel>(QStringLiteral("lblTensEp%1").arg(p));
-        tens.append({label, label->text(), ui::Form::isShown(label)});
+    int solved = m_window->exercise().solvedCount();
+    QBENCHMARK {
+        // An exercise of another length would change the keys of a pass; the
+        // few four-digit products are skipped, at the cost of a new exercise.
+        while (QString::number(m_window->exercise().product()).size() != 5)
+            m_window->find<QAction>(QStringLiteral("NewExerciseItem"))->trigger();
+        solve();
     }
-    const auto undo = [&] {
-        for (int p = 2; p <= 4; ++p)
-            ui::Form::setText(cell(QStringLiteral("Ep%1").arg(p)), QString());
-        for (const Tens &label : std::as_const(tens)) {
-            ui::Form::setText(label.label, label.text);
-            ui::Form::setShown(label.label, label.shown);
-        }
-        for (int p = 3; p <= 4; ++p)
-            ui::Form::restoreEditDefault(cell(QStringLiteral("Emd%1").arg(p)));
-        m_window->moveFocus(cell(QStringLiteral("Ep2")));
-    };
-    type(QStringLiteral("691"));
-    QCOMPARE(focusName(), QStringLiteral("Ep5"));
-    QVERIFY(m_window->exercise().solvedCount() == 0);
-    undo();
-
-    measure([&] {
-        type(QStringLiteral("691"));
-        undo();
-    });
+    QVERIFY(m_window->exercise().solvedCount() > solved);
+    QCOMPARE(focusName(), QStringLiteral("Ep1"));
 }
 
 // The tutor empties a wrong digit itself and keeps the focus: no undo.

@@ -64,9 +64,9 @@ struct KeystrokeRow
 };
 
 const KeystrokeRow KeystrokeRows[] = {
-    {"multiplicandDigit", "multiplicand digit (3 keys + undo)", 3},
-    {"multiplierDigit", "multiplier digit, rule rewritten (+ undo)", 1},
-    {"rightProductDigit", "right product digit (3 keys + undo)", 3},
+    {"multiplicandDigit", "multiplicand digit (3 keys + Esc)", 3},
+    {"multiplierDigit", "multiplier digit, rule rewritten (+ Ctrl+A)", 2},
+    {"rightProductDigit", "right product digit (set exercises, 5 keys)", 5},
     {"wrongProductDigit", "wrong product digit", 1},
     {"wholeExercise", "whole exercise, 11 keys, per key", 11},
 };
