@@ -153,7 +153,7 @@ void TestMainWindow::menuMatchesItsTable()
     for (const QAction *action : bar->actions())
         barCaptions << action->text();
     QCOMPARE(barCaptions, (QStringList{QStringLiteral("Story Page"), QStringLiteral("Work Page"),
-                                       QStringLiteral("About"), QStringLiteral("Help")}));
+                                       QStringLiteral("View"), QStringLiteral("About"), QStringLiteral("Help")}));
     QStringList helpCaptions;
     for (const QAction *action : bar->actions().last()->menu()->actions())
         helpCaptions << action->text() + (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
@@ -161,8 +161,21 @@ void TestMainWindow::menuMatchesItsTable()
              (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"), QStringLiteral("GuideMe")}));
     QVERIFY(!m_pupil->item(QStringLiteral("ShowAnswerItem"))->isChecked());
     QVERIFY(m_pupil->item(QStringLiteral("GuideMeItem"))->isChecked());
-    for (const QAction *action : m_pupil->window->findChildren<QAction *>())
-        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+    QStringList viewCaptions;
+    for (const QAction *action : bar->actions().at(2)->menu()->actions())
+        viewCaptions << action->text();
+    QCOMPARE(viewCaptions,
+             (QStringList{QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Actual Size")}));
+    // The zoom's items are the only ones with keys of their own.
+    const QHash<QString, QString> keys{
+        {QStringLiteral("ZoomInItem"), QStringLiteral("Ctrl++; Ctrl+=")},
+        {QStringLiteral("ZoomOutItem"), QStringLiteral("Ctrl+-")},
+        {QStringLiteral("ActualSizeItem"), QStringLiteral("Ctrl+0")},
+    };
+    for (const QAction *action : m_pupil->window->findChildren<QAction *>()) {
+        QCOMPARE(QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText),
+                 keys.value(action->objectName()));
+    }
 }
 
 void TestMainWindow::workPageComponentsByName_data()

@@ -13,6 +13,7 @@
 #include "rules.h"
 #include "mainwindow.h"
 #include "widgets.h"
+#include "zoomsetting.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -60,6 +62,21 @@ const QStringList MenuItems = {
     QStringLiteral("StoryPageItem"), QStringLiteral("WorkPageItem"), QStringLiteral("AboutItem"),
     QStringLiteral("ContentsItem"), QStringLiteral("ShowAnswerItem"), QStringLiteral("GuideMeItem"),
 };
+
+// The zoom's items, chosen from a random stream of their own: a seed plays
+// the same pupil as before they came, with zooms in between.
+const QStringList ViewItems = {
+    QStringLiteral("ZoomInItem"), QStringLiteral("ZoomOutItem"), QStringLiteral("ActualSizeItem"),
+};
+
+// A window that keeps its settings in Qt's test location and starts with
+// none kept from an earlier run.
+std::unique_ptr<MainWindow> freshWindow()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    app::keepZoom(100);
+    return std::make_unique<MainWindow>();
+}
 
 // What a cell's context menu offers, as its captions read.
 const char *const ContextItems[] = {"Paste", "Undo", "Redo", "Select All", "Delete", "Cut"};
@@ -210,7 +227,7 @@ class Session
 {
 public:
     Session()
-        : m_window(std::make_unique<MainWindow>())
+        : m_window(freshWindow())
     {
         setRealBoxes(false);
         m_closer.setInterval(0);
@@ -681,6 +698,7 @@ public:
     RandomPupil(Session &session, std::uint64_t seed)
         : m_session(session)
         , m_random(seed)
+        , m_viewRandom(seed + 1)
     {
     }
 
@@ -693,7 +711,11 @@ public:
             if (chance(60))
                 play({Step::Kind::GoodPupil, {}, pick(1 << 30)});
             else
-                m_steps.size() % 2 ? junk() : junkOnTheSheet();
+                (m_steps.size() - m_viewSteps) % 2 ? junk() : junkOnTheSheet();
+            if (m_viewRandom() % 40 == 0) {
+                play({Step::Kind::Menu, ViewItems[int(m_viewRandom() % std::uint64_t(ViewItems.size()))]});
+                ++m_viewSteps;
+            }
         }
     }
 
@@ -767,6 +789,8 @@ private:
 
     Session &m_session;
     std::mt19937_64 m_random;
+    std::mt19937_64 m_viewRandom;
+    std::size_t m_viewSteps = 0;
     Steps m_steps;
 };
 

@@ -72,6 +72,13 @@ const WindowLayout Window{
 const MenuItem Menu[] = {
     {.name = "StoryPageItem", .caption = "Story Page", .command = Command::ShowStory},
     {.name = "WorkPageItem", .caption = "Work Page", .command = Command::ShowWork},
+    {.name = "View", .caption = QT_TRANSLATE_NOOP("app", "View"), .opensMenu = true},
+    {.name = "ZoomInItem", .caption = QT_TRANSLATE_NOOP("app", "Zoom In"), .parent = "View",
+     .command = Command::ZoomIn, .shortcuts = "Ctrl++; Ctrl+="},
+    {.name = "ZoomOutItem", .caption = QT_TRANSLATE_NOOP("app", "Zoom Out"), .parent = "View",
+     .command = Command::ZoomOut, .shortcuts = "Ctrl+-"},
+    {.name = "ActualSizeItem", .caption = QT_TRANSLATE_NOOP("app", "Actual Size"), .parent = "View",
+     .command = Command::ActualSize, .shortcuts = "Ctrl+0"},
     {.name = "AboutItem", .caption = "About", .command = Command::ShowAbout},
     {.name = "Help", .caption = "Help", .opensMenu = true},
     {.name = "ContentsItem", .caption = "Contents", .parent = "Help", .command = Command::ShowHelp},
@@ -86,7 +93,8 @@ const MenuItem Menu[] = {
 const Component Components[] = {
     {.kind = Kind::Pages, .name = "Notebook1"},
     {.kind = Kind::Page, .name = "StoryPage", .parent = "Notebook1", .accessibleName = "Story page"},
-    {.kind = Kind::Page, .name = "WorkPage", .parent = "Notebook1", .accessibleName = "Work page"},
+    {.kind = Kind::Page, .name = "WorkPage", .parent = "Notebook1", .accessibleName = "Work page",
+     .fillsWindow = true},
     {.kind = Kind::Page, .name = "AboutPage", .parent = "Notebook1", .accessibleName = "About page"},
     {.kind = Kind::Page, .name = "HelpPage", .parent = "Notebook1", .accessibleName = "Help page"},
 

@@ -37,6 +37,9 @@ struct Command
         ShowHelp,
         ToggleAnswer,
         ToggleGuide,
+        ZoomIn,
+        ZoomOut,
+        ActualSize,
     };
 };
 

@@ -5,12 +5,16 @@
 #include "mainlayout.h"
 #include "rules.h"
 #include "widgets.h"
+#include "zoom.h"
+#include "zoomsetting.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -49,8 +53,16 @@ QStringList ruleLines(int multiplier)
 MainWindow::MainWindow(QWidget *parent)
     : ui::Form(parent)
 {
-    ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
+    m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu(),
+                              app::keptZoom());
     bindComponents();
+    connect(m_zoom, &ui::Zoom::rescaled, this, [this](QWidget *page) {
+        if (page->isAncestorOf(m_guide))
+            fitGuide();
+    });
+    if (auto *divider = qobject_cast<QSplitter *>(m_guide->parentWidget()))
+        connect(divider, &QSplitter::splitterMoved, this, [this] { m_dividerMoved = true; });
+    zoomTo(m_zoom->zoom());
     pageContainer()->setTabsVisible(false);
     selectPage(QStringLiteral("StoryPage"));
 }
@@ -108,6 +120,10 @@ void MainWindow::bindComponents()
             m_showAnswer = action;
         else if (item.command == app::Command::ToggleGuide)
             m_guideMe = action;
+        else if (item.command == app::Command::ZoomIn)
+            m_zoomIn = action;
+        else if (item.command == app::Command::ZoomOut)
+            m_zoomOut = action;
     }
 }
 
@@ -142,7 +158,26 @@ void MainWindow::run(int command)
         m_exercise.setGuideOn(isChecked(m_guideMe));
         render();
         break;
+    case app::Command::ZoomIn:
+        zoomTo(ui::zoomedIn(m_zoom->zoom()));
+        app::keepZoom(m_zoom->zoom());
+        break;
+    case app::Command::ZoomOut:
+        zoomTo(ui::zoomedOut(m_zoom->zoom()));
+        app::keepZoom(m_zoom->zoom());
+        break;
+    case app::Command::ActualSize:
+        zoomTo(ui::SmallestZoom);
+        app::keepZoom(m_zoom->zoom());
+        break;
     }
+}
+
+void MainWindow::zoomTo(int percent)
+{
+    m_zoom->setZoom(percent);
+    m_zoomIn->setEnabled(m_zoom->zoom() < ui::LargestZoom);
+    m_zoomOut->setEnabled(m_zoom->zoom() > ui::SmallestZoom);
 }
 
 // ---- The pupil's events ------------------------------------------------------
@@ -241,7 +276,7 @@ void MainWindow::render()
 
     if (const int column = m_exercise.ringColumn()) {
         m_ring->setFillColor(Lime);
-        setLeft(m_ring, m_multiplicand[column - 1]->x() - RingOffset);
+        m_zoom->setDesignedLeft(m_ring, m_zoom->designedGeometry(m_multiplicand[column - 1]).x() - RingOffset);
     }
     setShown(m_ring, m_exercise.ringShown());
     renderPanels();
@@ -279,13 +314,29 @@ void MainWindow::renderPanels()
     // The heights change with the layout only: a divider the pupil dragged
     // stays where it was put while the layout stays the same.
     if (now.layout != m_panelTexts.layout) {
+        m_dividerMoved = false;
         if (now.layout == engine::Panels::GuideAndRule) {
-            setHeight(m_guide, GuideHeight);
-            setHeight(m_rule, RuleHeightUnderGuide);
+            m_zoom->setDesignedHeight(m_guide, GuideHeight);
+            m_zoom->setDesignedHeight(m_rule, RuleHeightUnderGuide);
         } else if (now.layout == engine::Panels::RuleAlone) {
-            setHeight(m_rule, RuleHeightAlone);
+            m_zoom->setDesignedHeight(m_rule, RuleHeightAlone);
         }
     }
     setShown(m_guide, m_exercise.guideShown());
+    const bool guideChanged = now.guide != m_panelTexts.guide || now.layout != m_panelTexts.layout;
     m_panelTexts = now;
+    if (guideChanged)
+        fitGuide();
+}
+
+// The guide shows its whole sentence: it grows to it, in a large font or a
+// narrow window, unless the pupil has put the divider elsewhere. It never
+// shrinks here, so the divider does not jump from step to step.
+void MainWindow::fitGuide()
+{
+    if (m_dividerMoved || m_panelTexts.layout != engine::Panels::GuideAndRule || !isShown(m_guide))
+        return;
+    const int needed = m_guide->heightForLines();
+    if (needed > m_guide->height())
+        m_zoom->setDesignedHeight(m_guide, int(std::ceil(needed / m_zoom->heightScale(m_guide))));
 }

@@ -14,6 +14,7 @@ class QLineEdit;
 namespace ui {
 class Memo;
 class Shape;
+class Zoom;
 }
 
 // The main window: the pupil's events go to the exercise, and the window
@@ -27,6 +28,7 @@ public:
 
     const engine::Exercise &exercise() const { return m_exercise; }
     QLineEdit *cell(engine::Cell cell) const;
+    const ui::Zoom &zoom() const { return *m_zoom; }
 
 private:
     void bindComponents();
@@ -48,8 +50,11 @@ private:
     void praise();
     void render();
     void renderPanels();
+    void fitGuide();
+    void zoomTo(int percent);
 
     engine::Exercise m_exercise;
+    ui::Zoom *m_zoom = nullptr;
 
     std::array<QLineEdit *, engine::MultiplicandCells> m_multiplicand{};
     QLineEdit *m_multiplier = nullptr;
@@ -61,6 +66,10 @@ private:
     ui::Memo *m_rule = nullptr;
     QAction *m_showAnswer = nullptr;
     QAction *m_guideMe = nullptr;
+    QAction *m_zoomIn = nullptr;
+    QAction *m_zoomOut = nullptr;
+    // The pupil has moved the divider since the panels were last laid out.
+    bool m_dividerMoved = false;
 
     // What the panels show, so that they are written only when it changes.
     struct PanelTexts

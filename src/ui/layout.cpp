@@ -2,6 +2,7 @@
 #include "layout.h"
 
 #include "widgets.h"
+#include "zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -9,13 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QSplitter>
 
-#include <functional>
 #include <map>
-#include <set>
-#include <vector>
 
 namespace ui {
 
@@ -36,63 +33,31 @@ QStringList familiesFor(const QString &face)
     return {face};
 }
 
-// A label keeps its designed place but never cuts its text: it grows to
-// the text in its font, to the left when its text is right-aligned and
-// downwards when it wraps; a single line stays centred on its designed row.
-void fitToText(QLabel *label, const QRect &designed)
-{
-    const QFontMetrics metrics(label->font());
-    const int frame = 2 * label->margin();
-    QRect fitted = designed;
-    if (label->wordWrap()) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, designed.width() - frame, 10000),
-                                                  Qt::TextWordWrap, label->text());
-        fitted.setHeight(qMax(designed.height(), needed.height() + frame));
-    } else {
-        const int width = metrics.horizontalAdvance(label->text()) + frame;
-        if (width > designed.width()) {
-            if (label->alignment() & Qt::AlignRight)
-                fitted.setLeft(designed.right() + 1 - width);
-            else
-                fitted.setWidth(width);
-        }
-        const int height = metrics.height() + frame;
-        if (height > designed.height()) {
-            fitted.setTop(designed.top() - (height - designed.height()) / 2);
-            fitted.setHeight(height);
-        }
-    }
-    label->setGeometry(fitted);
-}
-
 class Builder
 {
 public:
-    explicit Builder(Form &form)
+    Builder(Form &form, Zoom &zoom)
         : m_form(form)
+        , m_zoom(zoom)
     {
     }
 
     void add(const Component &row);
     void addMenuItem(const MenuItem &item);
     void chainTabOrder();
-    void applyWhenPagesAreSelected();
 
 private:
     QWidget *create(const Component &row, QWidget *parent);
     void place(const Component &row, QWidget *widget, QWidget *parent);
     QWidget *widget(const char *name) const;
-    QWidget *pageOf(QWidget *widget) const;
-    void whenSeen(QWidget *widget, std::function<void()> apply);
 
     Form &m_form;
+    // Fonts, pictures and the fit of labels to their texts are the zoom's:
+    // it applies them, at its scale, when a page is first seen.
+    Zoom &m_zoom;
     std::map<QString, QWidget *> m_widgets;
     std::map<QString, QMenu *> m_menus;
     std::multimap<int, QWidget *> m_tabOrder;
-    PageContainer *m_pages = nullptr;
-    std::set<QWidget *> m_pageWidgets;
-    // What waits for a page to be selected, by page.
-    std::map<QWidget *, std::vector<std::function<void()>>> m_waiting;
 };
 
 QWidget *Builder::widget(const char *name) const
@@ -103,59 +68,14 @@ QWidget *Builder::widget(const char *name) const
     return found->second;
 }
 
-// The page a widget stands on, or nullptr for one outside the pages.
-QWidget *Builder::pageOf(QWidget *widget) const
-{
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (m_pageWidgets.count(w))
-            return w;
-    }
-    return nullptr;
-}
-
-// Fonts and pictures matter only once a page is seen. On the page shown
-// first they are applied at once; on the others when their page is first
-// selected. Start-up then does not wait for what the pupil cannot see yet:
-// a font costs a font engine and the text of every edit laid out again, a
-// picture its decoding.
-void Builder::whenSeen(QWidget *widget, std::function<void()> apply)
-{
-    QWidget *page = pageOf(widget);
-    if (!page || !m_pages || page == m_pages->currentPage())
-        apply();
-    else
-        m_waiting[page].push_back(std::move(apply));
-}
-
-void Builder::applyWhenPagesAreSelected()
-{
-    if (!m_pages)
-        return;
-    for (auto &[page, waiting] : m_waiting) {
-        QObject::connect(m_pages, &PageContainer::aboutToSelect, m_pages,
-                         [page = page, waiting = std::move(waiting)](QWidget *selected) mutable {
-                             if (selected != page)
-                                 return;
-                             for (const std::function<void()> &apply : waiting)
-                                 apply();
-                             waiting.clear();
-                         });
-    }
-    m_waiting.clear();
-}
-
 QWidget *Builder::create(const Component &row, QWidget *parent)
 {
     const QString text = row.text ? QString::fromUtf8(row.text) : QString();
     switch (row.kind) {
     case Kind::Pages:
-        m_pages = new PageContainer(parent);
-        return m_pages;
-    case Kind::Page: {
-        auto *page = new QWidget(parent);
-        m_pageWidgets.insert(page);
-        return page;
-    }
+        return new PageContainer(parent);
+    case Kind::Page:
+        return new QWidget(parent);
     case Kind::Panel:
         return new QWidget(parent);
     case Kind::Label: {
@@ -267,13 +187,6 @@ void Builder::add(const Component &row)
     created->setObjectName(QString::fromLatin1(row.name));
     m_widgets.emplace(created->objectName(), created);
 
-    if (row.font.face || row.font.pixelSize || row.font.bold)
-        whenSeen(created, [created, font = fontFor(row.font)] { created->setFont(font); });
-    if (row.picture) {
-        auto *label = qobject_cast<QLabel *>(created);
-        const QString path = QString::fromLatin1(row.picture);
-        whenSeen(created, [label, path] { label->setPixmap(QPixmap(path)); });
-    }
     if (auto *shape = qobject_cast<Shape *>(created)) {
         // Shapes are drawn on their parent, beneath the controls that stand on them.
         if (row.background)
@@ -299,8 +212,7 @@ void Builder::add(const Component &row)
         created->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 
     place(row, created, parent);
-    if (auto *label = qobject_cast<QLabel *>(created); label && row.kind == Kind::Label && row.align == Align::None)
-        whenSeen(label, [label, geometry = row.geometry] { fitToText(label, geometry); });
+    m_zoom.add(created, row);
     if (qobject_cast<Shape *>(created))
         created->lower();
     if (row.hidden)
@@ -337,6 +249,8 @@ void Builder::addMenuItem(const MenuItem &item)
     if (item.checkable)
         m_form.ownCheckMark(action);
     action->setVisible(item.visible);
+    if (item.shortcuts)
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcuts), QKeySequence::PortableText));
     if (item.accessibleDescription)
         action->setStatusTip(QString::fromUtf8(item.accessibleDescription));
 }
@@ -368,27 +282,30 @@ QFont fontFor(const FontStyle &style)
     return font;
 }
 
-void applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
-                 std::span<const MenuItem> menu)
+Zoom &applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
+                  std::span<const MenuItem> menu, int zoomPercent)
 {
     form.setWindowTitle(QString::fromUtf8(window.caption));
     form.setWindowIcon(QIcon(QString::fromLatin1(window.icon)));
 
-    Builder builder(form);
+    auto *zoom = new Zoom(form, window.clientSize, zoomPercent);
+    Builder builder(form, *zoom);
     for (const MenuItem &item : menu)
         builder.addMenuItem(item);
     for (const Component &row : components)
         builder.add(row);
     builder.chainTabOrder();
-    builder.applyWhenPagesAreSelected();
 
     if (auto *pages = form.findChild<PageContainer *>())
         form.setPageContainer(pages);
     form.registerComponents();
+    zoom->finish();
 
+    const QSize client = zoom->minimumClientSize();
     const int menuHeight = form.menuBar()->sizeHint().height();
-    form.resize(window.clientSize.width(), window.clientSize.height() + menuHeight);
+    form.resize(client.width(), client.height() + menuHeight);
     form.move(window.position);
+    return *zoom;
 }
 
 } // namespace ui

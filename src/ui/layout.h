@@ -4,7 +4,8 @@
 // The window is described as data: one row per component, applied once when
 // the window is created. Rows name their parent, which comes earlier in the
 // table, and carry a role of the window's own, by which the window binds the
-// component's events to its handlers.
+// component's events to its handlers. The table holds the designed geometry
+// and fonts; the window shows them times its zoom (zoom.h).
 
 #include "form.h"
 
@@ -17,6 +18,8 @@
 #include <stdexcept>
 
 namespace ui {
+
+class Zoom;
 
 enum class Kind { Pages, Page, Panel, Label, Edit, Memo, Splitter, Ellipse, RoundRect, Picture };
 
@@ -57,6 +60,8 @@ struct Component
     int position = 0; // the column of a cell of the work sheet, 1 for the units
     const char *accessibleName = nullptr;
     const char *accessibleDescription = nullptr;
+    // A page whose design grows beyond the zoom to fill a larger window.
+    bool fillsWindow = false;
 };
 
 struct MenuItem
@@ -70,6 +75,7 @@ struct MenuItem
     bool checked = false;
     int command = 0; // a value of the window's own enum of commands; 0 for none
     const char *accessibleDescription = nullptr;
+    const char *shortcuts = nullptr; // key sequences in portable text, separated by "; "
 };
 
 struct WindowLayout
@@ -88,11 +94,13 @@ public:
     using std::logic_error::logic_error;
 };
 
-// Every component exists, named, placed and bound, when this returns. Fonts and
+// Every component exists, named, placed and bound, when this returns, and the
+// window has the size of its design at that zoom (in percent). Fonts and
 // pictures of the pages other than the one shown first follow when their page
-// is first selected, so that start-up does not wait for them.
-void applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
-                 std::span<const MenuItem> menu);
+// is first selected, so that start-up does not wait for them. The zoom
+// returned belongs to the form.
+Zoom &applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
+                  std::span<const MenuItem> menu, int zoomPercent = 100);
 
 // A font of that face, or of the closest face this machine has.
 QFont fontFor(const FontStyle &style);
