@@ -156,8 +156,8 @@ struct Zoom::Placed
 
 struct Zoom::Page
 {
-    QWidget *widget;
-    bool fills;
+    QWidget *widget = nullptr;
+    bool fills = false;
     double shownAt = 0; // 0: never dressed; -1: to be dressed again
     int offset = 0;
     int bands = 0;
@@ -198,7 +198,10 @@ void Zoom::add(QWidget *widget, const Component &row)
     if (row.kind == Kind::Pages)
         m_pages = qobject_cast<PageContainer *>(widget);
     if (row.kind == Kind::Page) {
-        m_pageList.push_back(std::make_unique<Page>(Page{widget, row.fillsWindow}));
+        auto page = std::make_unique<Page>();
+        page->widget = widget;
+        page->fills = row.fillsWindow;
+        m_pageList.push_back(std::move(page));
         if (row.fillsWindow)
             widget->installEventFilter(this);
     }
@@ -299,15 +302,20 @@ void Zoom::setZoom(int percent)
     if (!m_form.isVisible()) {
         m_form.resize(minimum.width(), minimum.height() + m_form.menuBar()->sizeHint().height());
     } else {
-        const QSize wanted = atMinimum ? minimum : client.expandedTo(minimum);
-        if (wanted != client)
-            m_form.resize(m_form.size() + (wanted - client));
-        // The window's own least size follows now, not at the next layout.
+        // The window's own least size follows now, not at the next layout,
+        // so that the window may shrink to it.
         if (QLayout *layout = m_form.layout())
             layout->activate();
+        const QSize wanted = atMinimum ? minimum : client.expandedTo(minimum);
+        if (wanted != m_pages->size())
+            m_form.resize(m_form.size() + (wanted - m_pages->size()));
     }
     if (Page *page = pageOf(m_pages->currentPage()))
         show(*page);
+    // The bands and panes take their new heights now; the pupil's next key
+    // finds the page as it is shown.
+    if (QLayout *layout = m_form.layout(); layout && m_form.isVisible())
+        layout->activate();
 }
 
 void Zoom::show(Page &page)
@@ -387,6 +395,14 @@ void Zoom::dress(Page &page, double scale, int offset)
             grew = true;
     }
     if (geometry) {
+        // The bands, the margins and the pictures' widths are laid out now,
+        // from the page down, rather than when the event loop comes to it:
+        // the panes are sized within what the bands leave them, and the
+        // pupil's next key finds the page as it is shown.
+        for (const auto &component : m_placed) {
+            if (component->page == &page && component->widget->layout())
+                component->widget->layout()->activate();
+        }
         page.room = roomOf(page);
         for (QSplitter *splitter : page.splitters)
             fitPanes(splitter, page.room);
