@@ -120,8 +120,9 @@ void TestPageTexts::memoLine()
 
 void TestPageTexts::helpBlockCount()
 {
-    QCOMPARE(app::helpLines().size(), 85);
-    QCOMPARE(helpBlocks().size(), 16);
+    // The guide's sixteen blocks and the view's.
+    QCOMPARE(app::helpLines().size(), 92);
+    QCOMPARE(helpBlocks().size(), 17);
 }
 
 void TestPageTexts::helpQuotedLine_data()
@@ -157,6 +158,12 @@ void TestPageTexts::helpQuotedLine_data()
     QTest::newRow("show rules") << 15 << 0 << "Help/ Show Rules";
     QTest::newRow("show answer") << 16 << 0 << "Help/ Show Answer ";
     QTest::newRow("uncheck answer") << 16 << -1 << "Click on it again to uncheck it and remove the answer.";
+    QTest::newRow("view") << 17 << 0 << "View/ Zoom In, Zoom Out, Actual Size";
+    QTest::newRow("zoom and window")
+        << 17 << 4
+        << "The work page is never smaller than the zoom you choose. In a larger window it grows further, "
+           "until it fills the window.";
+    QTest::newRow("zoom remembered") << 17 << -1 << "The program remembers the zoom for the next time.";
 }
 
 void TestPageTexts::helpQuotedLine()

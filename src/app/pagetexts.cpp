@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagetexts.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 QStringList storyLines()
@@ -172,6 +174,13 @@ QStringList helpLines()
         QStringLiteral("product fields."),
         QStringLiteral("You may check it while you are working."),
         QStringLiteral("Click on it again to uncheck it and remove the answer."),
+        QString(),
+        QCoreApplication::translate("app", "View/ Zoom In, Zoom Out, Actual Size"),
+        QCoreApplication::translate("app", "Zoom In (Ctrl and +) makes the pages larger, up to three times their size."),
+        QCoreApplication::translate("app", "Zoom Out (Ctrl and -) makes them smaller again."),
+        QCoreApplication::translate("app", "Actual Size (Ctrl and 0) brings back the size they were made for."),
+        QCoreApplication::translate("app", "The work page is never smaller than the zoom you choose. In a larger window it grows further, until it fills the window."),
+        QCoreApplication::translate("app", "The program remembers the zoom for the next time."),
         QString(),
         QString(),
         QString(),
