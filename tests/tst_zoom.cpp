@@ -166,11 +166,13 @@ void TestZoom::keysZoom()
     QVERIFY2(std::abs(cell->width() - 19 * scale) <= 1 && std::abs(cell->height() - 27 * scale) <= 1,
              qPrintable(describe(cell->geometry())));
     QCOMPARE(cell->font().pixelSize(), qRound(16 * scale));
-    QCOMPARE(app::keptZoom(), percent);
     QCOMPARE(m_pupil->item(QStringLiteral("ZoomInItem"))->isEnabled(), percent < 300);
     QCOMPARE(m_pupil->item(QStringLiteral("ZoomOutItem"))->isEnabled(), percent > 100);
     // The keys zoomed; they typed nothing.
     QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("2|||"));
+    // Closed, the window has kept the zoom.
+    m_pupil.reset();
+    QCOMPARE(app::keptZoom(), percent);
 }
 
 void TestZoom::sheetIsTheDesignTimesTheScale_data()
@@ -462,6 +464,9 @@ void TestZoom::zoomIsKept()
 {
     start();
     zoomTo(*m_pupil, 175);
+    // Kept a moment after the last step, though the window stays open.
+    QCOMPARE(app::keptZoom(), 100);
+    QTRY_COMPARE(app::keptZoom(), 175);
     m_pupil.reset();
 
     // As the next run of the tutor finds it.
@@ -473,8 +478,9 @@ void TestZoom::zoomIsKept()
     QVERIFY(QTest::qWaitForWindowExposed(&next));
     QCOMPARE(next.centralWidget()->size(), next.zoom().minimumClientSize());
     QCOMPARE(next.find<QLabel>(QStringLiteral("Label4"))->font().pixelSize(), qRound(20 * 1.75));
+    // Actual size is kept as nothing at all.
     QTest::keyClick(&next, Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(app::keptZoom(), 100);
+    QTRY_COMPARE(app::keptZoom(), 100);
     QCOMPARE(QSettings(QStringLiteral("brenvola"), QStringLiteral("brenvola")).allKeys(), QStringList());
 }
 

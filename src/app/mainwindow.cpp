@@ -52,9 +52,9 @@ QStringList ruleLines(int multiplier)
 
 MainWindow::MainWindow(QWidget *parent)
     : ui::Form(parent)
+    , m_keptZoom(app::keptZoom())
 {
-    m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu(),
-                              app::keptZoom());
+    m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu(), m_keptZoom);
     bindComponents();
     connect(m_zoom, &ui::Zoom::rescaled, this, [this](QWidget *page) {
         if (page->isAncestorOf(m_guide))
@@ -62,6 +62,9 @@ MainWindow::MainWindow(QWidget *parent)
     });
     if (auto *divider = qobject_cast<QSplitter *>(m_guide->parentWidget()))
         connect(divider, &QSplitter::splitterMoved, this, [this] { m_dividerMoved = true; });
+    m_keepZoom.setSingleShot(true);
+    m_keepZoom.setInterval(std::chrono::seconds(1));
+    connect(&m_keepZoom, &QTimer::timeout, this, &MainWindow::keepZoom);
     zoomTo(m_zoom->zoom());
     pageContainer()->setTabsVisible(false);
     selectPage(QStringLiteral("StoryPage"));
@@ -160,15 +163,12 @@ void MainWindow::run(int command)
         break;
     case app::Command::ZoomIn:
         zoomTo(ui::zoomedIn(m_zoom->zoom()));
-        app::keepZoom(m_zoom->zoom());
         break;
     case app::Command::ZoomOut:
         zoomTo(ui::zoomedOut(m_zoom->zoom()));
-        app::keepZoom(m_zoom->zoom());
         break;
     case app::Command::ActualSize:
         zoomTo(ui::SmallestZoom);
-        app::keepZoom(m_zoom->zoom());
         break;
     }
 }
@@ -178,6 +178,26 @@ void MainWindow::zoomTo(int percent)
     m_zoom->setZoom(percent);
     m_zoomIn->setEnabled(m_zoom->zoom() < ui::LargestZoom);
     m_zoomOut->setEnabled(m_zoom->zoom() > ui::SmallestZoom);
+    // Kept a moment after the last step rather than at each: writing the
+    // settings waits for the disk, longer than the step itself.
+    if (m_zoom->zoom() != m_keptZoom)
+        m_keepZoom.start();
+    else
+        m_keepZoom.stop();
+}
+
+void MainWindow::keepZoom()
+{
+    m_keepZoom.stop();
+    if (m_zoom->zoom() == m_keptZoom)
+        return;
+    m_keptZoom = m_zoom->zoom();
+    app::keepZoom(m_keptZoom);
+}
+
+MainWindow::~MainWindow()
+{
+    keepZoom();
 }
 
 // ---- The pupil's events ------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "exercise.h"
 #include "form.h"
 
+#include <QTimer>
+
 #include <array>
 #include <optional>
 
@@ -25,6 +27,7 @@ class MainWindow : public ui::Form
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     const engine::Exercise &exercise() const { return m_exercise; }
     QLineEdit *cell(engine::Cell cell) const;
@@ -52,9 +55,13 @@ private:
     void renderPanels();
     void fitGuide();
     void zoomTo(int percent);
+    void keepZoom();
 
     engine::Exercise m_exercise;
     ui::Zoom *m_zoom = nullptr;
+    // The zoom in the user's settings, and the wait before a new one is kept.
+    int m_keptZoom;
+    QTimer m_keepZoom;
 
     std::array<QLineEdit *, engine::MultiplicandCells> m_multiplicand{};
     QLineEdit *m_multiplier = nullptr;
