@@ -274,7 +274,8 @@ int Zoom::offsetOf(const Page &page, double scale) const
 {
     if (!page.fills || !m_pages)
         return 0;
-    return std::max(0, scaled(m_pages->pageSize().width() - m_designedClient.width() * scale, 0.5));
+    const double room = m_pages->pageSize().width() - m_designedClient.width() * scale;
+    return std::max(0, int(std::lround(room / 2)));
 }
 
 double Zoom::scale(const QWidget *widget) const
