@@ -282,8 +282,9 @@ void BenchTutor::wholeExercise()
 
 // Two steps in by Ctrl++ and two out by Ctrl+-, from 100 % to 150 % and
 // back, in the third column of 4567 x 7: each step dresses the sheet and the
-// panels in the new scale, grows or shrinks the window to its least size at
-// that zoom, and keeps the zoom in the settings. A pass is four steps.
+// panels in the new scale and grows or shrinks the window to its least size
+// at that zoom. (The zoom is kept in the settings a second after the last
+// step; the passes are quicker.) A pass is four steps.
 void BenchTutor::zoomStep()
 {
     toSecondProductColumn();

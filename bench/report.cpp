@@ -314,7 +314,8 @@ void printTable(const Options &options, const StartupFigures &tutor, const Start
                 "also puts the sheet back, and that is counted (see bench/bench_tutor.cpp).\n"
                 "Re-layout: a zoom step by its keys, or a resize of the window, in the\n"
                 "middle of an exercise: the sheet and panels dressed in the new scale, laid\n"
-                "out and repainted, the zoom kept in the settings; per step or resize.\n",
+                "out and repainted; per step or resize. The zoom is kept in the settings a\n"
+                "second after the last step, outside the measure.\n",
                 options.settleMs / 1000.0);
 }
 

@@ -65,6 +65,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_keepZoom.setSingleShot(true);
     m_keepZoom.setInterval(std::chrono::seconds(1));
     connect(&m_keepZoom, &QTimer::timeout, this, &MainWindow::keepZoom);
+    // The zoom items as far as the kept zoom allows them.
     zoomTo(m_zoom->zoom());
     pageContainer()->setTabsVisible(false);
     selectPage(QStringLiteral("StoryPage"));

@@ -225,6 +225,11 @@ void Zoom::add(QWidget *widget, const Component &row)
     m_placed.push_back(std::move(component));
 }
 
+// Fonts and pictures matter only once a page is seen. The page shown first
+// is dressed at once; the others when they are first selected, and again
+// when selected after a zoom. Start-up then does not wait for what the pupil
+// cannot see yet: a font costs a font engine and the text of every edit laid
+// out again, a picture its decoding.
 void Zoom::finish()
 {
     if (!m_pages)
