@@ -98,6 +98,7 @@ private Q_SLOTS:
     void largeWindowFillsWithTheSheet();
     void windowKeepsItsLeastSize_data();
     void windowKeepsItsLeastSize();
+    void grownWindowStaysOnItsScreen();
     void nothingIsClipped_data();
     void nothingIsClipped();
     void draggedDividerStays();
@@ -351,6 +352,18 @@ void TestZoom::windowKeepsItsLeastSize()
         QTest::keyClick(m_pupil->window.get(), Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(client->size(), QSize(440, 588));
     }
+}
+
+void TestZoom::grownWindowStaysOnItsScreen()
+{
+    start();
+    MainWindow &window = *m_pupil->window;
+    const QRect available = window.screen()->availableGeometry();
+    window.move(available.right() - 500, available.top() + 50);
+    zoomTo(*m_pupil, 150);
+    QVERIFY2(window.frameGeometry().width() <= available.width(), "the screen is too small for this test");
+    QVERIFY2(available.left() <= window.frameGeometry().left() && window.frameGeometry().right() <= available.right(),
+             qPrintable(describe(window.frameGeometry()) + " on " + describe(available)));
 }
 
 void TestZoom::nothingIsClipped_data()

@@ -305,6 +305,7 @@ Zoom &applyLayout(Form &form, const WindowLayout &window, std::span<const Compon
     const int menuHeight = form.menuBar()->sizeHint().height();
     form.resize(client.width(), client.height() + menuHeight);
     form.move(window.position);
+    keepOnScreen(form);
     return *zoom;
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 
@@ -110,6 +111,22 @@ bool sideBySide(const QRect &a, const QRect &b)
 }
 
 } // namespace
+
+void keepOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    QPoint at = frame.topLeft();
+    if (frame.right() > available.right())
+        at.setX(std::max(available.left(), available.right() + 1 - frame.width()));
+    if (frame.bottom() > available.bottom())
+        at.setY(std::max(available.top(), available.bottom() + 1 - frame.height()));
+    if (at != frame.topLeft())
+        window.move(at);
+}
 
 int zoomedIn(int percent)
 {
@@ -315,6 +332,7 @@ void Zoom::setZoom(int percent)
         const QSize wanted = atMinimum ? minimum : client.expandedTo(minimum);
         if (wanted != m_pages->size())
             m_form.resize(m_form.size() + (wanted - m_pages->size()));
+        keepOnScreen(m_form);
     }
     if (Page *page = pageOf(m_pages->currentPage()))
         show(*page);

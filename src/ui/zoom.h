@@ -39,6 +39,10 @@ int zoomedOut(int percent);
 // A zoom that is one of the steps: the nearest, or 100 for nonsense.
 int zoomStep(int percent);
 
+// A window that reaches past its screen's free area moves back onto it, as
+// far as it fits: one that grew with the zoom keeps its sheet in sight.
+void keepOnScreen(QWidget &window);
+
 class Zoom : public QObject
 {
     Q_OBJECT
