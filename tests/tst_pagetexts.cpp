@@ -250,6 +250,11 @@ void TestPageTexts::picture_data()
         << ":/pictures/banner.png" << QSize(125, 57) << "PNG depth 8, colour type 2";
     QTest::newRow("window icon")
         << ":/pictures/icon16.png" << QSize(16, 16) << "PNG depth 8, colour type 2";
+    // Three times as large, for the zoom.
+    QTest::newRow("story header, large")
+        << ":/pictures/story-large.png" << QSize(375, 540) << "PNG depth 8, colour type 2";
+    QTest::newRow("about banner, large")
+        << ":/pictures/banner-large.png" << QSize(375, 171) << "PNG depth 8, colour type 2";
 }
 
 void TestPageTexts::picture()

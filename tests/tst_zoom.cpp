@@ -101,6 +101,8 @@ private Q_SLOTS:
     void grownWindowStaysOnItsScreen();
     void nothingIsClipped_data();
     void nothingIsClipped();
+    void picturesGrowSharp_data();
+    void picturesGrowSharp();
     void draggedDividerStays();
     void zoomIsKept();
     void keptZoomIsReadWithCare_data();
@@ -445,6 +447,38 @@ void TestZoom::nothingIsClipped()
     QCOMPARE(guide->verticalScrollBar()->maximum(), 0);
     QVERIFY2(guide->heightForLines() <= guide->height(),
              qPrintable(QStringLiteral("%1 px needed, %2 px high").arg(guide->heightForLines()).arg(guide->height())));
+}
+
+void TestZoom::picturesGrowSharp_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("picture");
+    for (const int percent : {125, 200, 300}) {
+        QTest::addRow("story picture at %d%%", percent) << percent << "StoryPageItem" << "Image1";
+        QTest::addRow("about banner at %d%%", percent) << percent << "AboutItem" << "Image2";
+    }
+}
+
+// A zoomed picture is its design times the scale, scaled down from the
+// larger drawing rather than up from the designed one.
+void TestZoom::picturesGrowSharp()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, page);
+    QFETCH(QString, picture);
+    start();
+    zoomTo(*m_pupil, percent);
+    m_pupil->item(page)->trigger();
+    const ui::Component *design = designOf(picture);
+    const QPixmap designed(QString::fromLatin1(design->picture));
+    const QPixmap shown = m_pupil->label(picture)->pixmap();
+    const QSize size = (QSizeF(designed.size()) * (percent / 100.0)).toSize();
+    QCOMPARE(shown.deviceIndependentSize().toSize(), size);
+    const QImage sharp = QPixmap(QString::fromLatin1(design->largePicture))
+                             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .toImage();
+    QCOMPARE(shown.toImage().convertToFormat(sharp.format()), sharp);
 }
 
 void TestZoom::draggedDividerStays()

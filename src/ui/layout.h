@@ -55,6 +55,7 @@ struct Component
     int margin = 0;      // space kept free around a component that fills its parent
     int innerBorder = -1; // a memo's space between its frame and its text; -1: default
     const char *picture = nullptr;
+    const char *largePicture = nullptr; // the picture drawn larger, for zoomed pages
     int tabOrder = -1;
     int role = 0;     // a value of the window's own enum of roles; 0 for none
     int position = 0; // the column of a cell of the work sheet, 1 for the units

@@ -59,15 +59,20 @@ QFont scaledFont(const FontStyle &style, double scale)
     return font;
 }
 
-QPixmap scaledPicture(const QString &path, double scale, qreal deviceRatio)
+// The picture at its designed size times the scale. A zoomed page takes the
+// larger drawing where there is one and scales it down, which stays sharp;
+// at actual size the designed picture is shown as it is.
+QPixmap scaledPicture(const Component &row, double scale, qreal deviceRatio)
 {
-    const QPixmap original(path);
+    const QPixmap original(QString::fromLatin1(row.picture));
     if (scale == 1.0 || original.isNull())
         return original;
+    const QPixmap large = row.largePicture ? QPixmap(QString::fromLatin1(row.largePicture)) : QPixmap();
+    const QPixmap &source = large.isNull() ? original : large;
     // Drawn for the screen's pixels, so that a scaled screen (QT_SCALE_FACTOR)
     // does not stretch it a second time.
     const QSize size(scaled(original.width(), scale * deviceRatio), scaled(original.height(), scale * deviceRatio));
-    QPixmap picture = original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(deviceRatio);
     return picture;
 }
@@ -400,7 +405,7 @@ void Zoom::dress(Page &page, double scale, int offset)
             }
             if (c.row.picture) {
                 auto *label = static_cast<QLabel *>(widget);
-                label->setPixmap(scaledPicture(QString::fromLatin1(c.row.picture), scale, label->devicePixelRatioF()));
+                label->setPixmap(scaledPicture(c.row, scale, label->devicePixelRatioF()));
             }
             if (auto *shape = qobject_cast<Shape *>(widget))
                 shape->setScale(scale);
