@@ -8,6 +8,7 @@
 #include "mainlayout.h"
 #include "zoom.h"
 
+#include <QAbstractScrollArea>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSettings>
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void grownWindowStaysOnItsScreen();
     void nothingIsClipped_data();
     void nothingIsClipped();
+    void aboutPageScrollsWhenZoomedOnIt();
     void picturesGrowSharp_data();
     void picturesGrowSharp();
     void draggedDividerStays();
@@ -447,6 +449,29 @@ void TestZoom::nothingIsClipped()
     QCOMPARE(guide->verticalScrollBar()->maximum(), 0);
     QVERIFY2(guide->heightForLines() <= guide->height(),
              qPrintable(QStringLiteral("%1 px needed, %2 px high").arg(guide->heightForLines()).arg(guide->height())));
+}
+
+// The about page is designed at its own places; zoomed while it is shown,
+// it stays shown and scrolls to its last line.
+void TestZoom::aboutPageScrollsWhenZoomedOnIt()
+{
+    start();
+    m_pupil->item(QStringLiteral("AboutItem"))->trigger();
+    zoomTo(*m_pupil, 200);
+    QWidget *about = m_pupil->widget(QStringLiteral("AboutPage"));
+    QCOMPARE(m_pupil->window->pageContainer()->currentPage(), about);
+    QVERIFY(about->isVisible());
+    auto *area = qobject_cast<QAbstractScrollArea *>(about->parentWidget()->parentWidget());
+    QVERIFY(area);
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QWidget *last = m_pupil->widget(QStringLiteral("Shape4"));
+    const QRect shown(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
+    QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(describe(shown)));
+    // Back at actual size it fits the window again.
+    QTest::keyClick(m_pupil->window.get(), Qt::Key_0, Qt::ControlModifier);
+    QApplication::processEvents();
+    QCOMPARE(area->verticalScrollBar()->maximum(), 0);
 }
 
 void TestZoom::picturesGrowSharp_data()

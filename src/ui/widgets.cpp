@@ -199,11 +199,13 @@ void PageContainer::setContentSize(QWidget *page, QSize size)
         // The page's own controls keep the focus chain; the wheel and the
         // scroll bars scroll.
         area->setFocusPolicy(Qt::NoFocus);
-        m_stack->removeWidget(page);
-        area->setWidget(page);
+        // The area takes the page's place before the page leaves the stack,
+        // so that no other page is shown meanwhile.
         m_stack->insertWidget(index, area);
         if (current)
             m_stack->setCurrentWidget(area);
+        m_stack->removeWidget(page);
+        area->setWidget(page);
     }
     page->setMinimumSize(size);
 }
