@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QSplitterHandle>
 
@@ -468,6 +469,10 @@ void TestZoom::aboutPageScrollsWhenZoomedOnIt()
     QWidget *last = m_pupil->widget(QStringLiteral("Shape4"));
     const QRect shown(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
     QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(describe(shown)));
+    // Chosen again, the page shown is not selected anew.
+    QSignalSpy selected(m_pupil->window->pageContainer(), &ui::PageContainer::aboutToSelect);
+    m_pupil->item(QStringLiteral("AboutItem"))->trigger();
+    QCOMPARE(selected.count(), 0);
     // Back at actual size it fits the window again.
     QTest::keyClick(m_pupil->window.get(), Qt::Key_0, Qt::ControlModifier);
     QApplication::processEvents();

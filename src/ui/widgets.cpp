@@ -225,7 +225,7 @@ bool PageContainer::selectPage(const QString &name)
     QWidget *next = page(name);
     if (!next)
         return false;
-    if (next == m_stack->currentWidget())
+    if (next == currentPage())
         return true;
     Q_EMIT aboutToSelect(next);
     m_stack->setCurrentWidget(entryOf(next));
