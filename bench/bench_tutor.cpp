@@ -13,14 +13,20 @@
 // that put the sheet back (named at each benchmark), which are measured with
 // them. After the loop the sheet is compared with the sheet before it, so a
 // pass that did not return to its start fails the benchmark.
+//
+// Two more benchmarks measure the re-layout of the work page in the middle of
+// an exercise: a zoom step by its keys, and a resize to a full-HD window.
 
 #include "mainwindow.h"
 #include "widgets.h"
+#include "zoom.h"
+#include "zoomsetting.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -44,9 +50,9 @@ void press(char key)
     QApplication::processEvents();
 }
 
-void press(Qt::Key key)
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     QApplication::processEvents();
 }
 
@@ -77,6 +83,8 @@ private Q_SLOTS:
     void rightProductDigit();
     void wrongProductDigit();
     void wholeExercise();
+    void zoomStep();
+    void fullScreen();
 
 private:
     QLineEdit *cell(const QString &name) const { return m_window->find<QLineEdit>(name); }
@@ -90,6 +98,9 @@ private:
 
 void BenchTutor::init()
 {
+    // The zoom steps are kept in Qt's test location, not in the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
+    app::keepZoom(100);
     m_window = std::make_unique<MainWindow>(1);
     m_window->setDialogHook([](ui::Form::Dialog, const QString &) {});
     m_window->show();
@@ -253,6 +264,44 @@ void BenchTutor::wholeExercise()
         type(QStringLiteral("19998"));
     });
     QVERIFY(m_window->exercise().solvedCount() > solved + 1);
+}
+
+// Two steps in by Ctrl++ and two out by Ctrl+-, from 100 % to 150 % and
+// back, in the third column of 4567 x 7: each step dresses the sheet and the
+// panels in the new scale and grows or shrinks the window to its least size
+// at that zoom. (The zoom is kept in the settings a second after the last
+// step; the passes are quicker.) A pass is four steps.
+void BenchTutor::zoomStep()
+{
+    toSecondProductColumn();
+    press('6');
+    measure([] {
+        press(Qt::Key_Plus, Qt::ControlModifier);
+        press(Qt::Key_Plus, Qt::ControlModifier);
+        press(Qt::Key_Minus, Qt::ControlModifier);
+        press(Qt::Key_Minus, Qt::ControlModifier);
+    });
+    QCOMPARE(m_window->zoom().zoom(), 100);
+}
+
+// The window at actual size resized to a full-HD screen's size, where the
+// sheet fills it at 1.8 times its design, and back to its least size: two
+// re-layouts a pass.
+void BenchTutor::fullScreen()
+{
+    toSecondProductColumn();
+    press('6');
+    const QSize least = m_window->size();
+    const QSize full(1920, 1080);
+    measure([&] {
+        m_window->resize(full);
+        QApplication::processEvents();
+        m_window->resize(least);
+        QApplication::processEvents();
+    });
+    m_window->resize(full);
+    QApplication::processEvents();
+    QVERIFY(m_window->zoom().scale(component(QStringLiteral("Emd4"))) > 1.7);
 }
 
 QTEST_MAIN(BenchTutor)

@@ -71,12 +71,21 @@ const KeystrokeRow KeystrokeRows[] = {
     {"wholeExercise", "whole exercise, 11 keys, per key", 11},
 };
 
+// The re-layouts of the work page, from the same program: the row's label
+// and how many re-layouts one pass makes.
+const KeystrokeRow RelayoutRows[] = {
+    {"zoomStep", "zoom step, 100 to 150 % and back (4 steps)", 4},
+    {"fullScreen", "resize to 1920 x 1080 and back (2 layouts)", 2},
+};
+
 // Milliseconds per pass of each keystroke benchmark, by function.
 using KeystrokeResults = std::map<std::string, double>;
 
 constexpr double FirstFrameTarget = 1.3;
 constexpr double MemoryTarget = 1.2;
 constexpr double KeystrokeTargetMs = 1.0;
+// A frame at 60 Hz.
+constexpr double RelayoutTargetMs = 16.0;
 
 // ---------------------------------------------------------------------------
 // The machine
@@ -265,12 +274,13 @@ std::string perKey(const KeystrokeRow &row, const KeystrokeResults &perPassMs)
 
 // The target is for the keystroke on the display, which includes handing the
 // frame to the X server.
-void printKeystrokeRow(const KeystrokeRow &row, const KeystrokeResults &onDisplay, const KeystrokeResults &offscreen)
+void printKeystrokeRow(const KeystrokeRow &row, const KeystrokeResults &onDisplay, const KeystrokeResults &offscreen,
+                       double targetMs = KeystrokeTargetMs)
 {
-    const std::string target = format("< %.0f ms ", KeystrokeTargetMs);
+    const std::string target = format("< %.0f ms ", targetMs);
     const auto found = onDisplay.find(row.function);
     const std::string verdictText =
-        found == onDisplay.end() ? std::string() : verdict(found->second / row.keys < KeystrokeTargetMs);
+        found == onDisplay.end() ? std::string() : verdict(found->second / row.keys < targetMs);
     printRow(std::string("  ") + row.label, perKey(row, onDisplay), perKey(row, offscreen), "",
              target + verdictText);
 }
@@ -291,6 +301,9 @@ void printTable(const Options &options, const StartupFigures &tutor, const Start
              "", "");
     for (const KeystrokeRow &row : KeystrokeRows)
         printKeystrokeRow(row, onDisplay, offscreen);
+    printRow("Re-layout of the work page, ms each", "on the display", "offscreen", "", "");
+    for (const KeystrokeRow &row : RelayoutRows)
+        printKeystrokeRow(row, onDisplay, offscreen, RelayoutTargetMs);
 
     std::printf("\nStart-up: from fork to the first frame handed to the display, and the CPU\n"
                 "time the program used until then; tutor and floor take turns; memory from\n"
@@ -298,7 +311,11 @@ void printTable(const Options &options, const StartupFigures &tutor, const Start
                 "Keystroke on the work page: key events, handlers, layout and repaint (on the\n"
                 "display also handing the frame to the X server), each a Qt Test\n"
                 "QBENCHMARK loop of at least 50 ms, per key; \"+ undo\": each pass of the loop\n"
-                "also puts the sheet back, and that is counted (see bench/bench_tutor.cpp).\n",
+                "also puts the sheet back, and that is counted (see bench/bench_tutor.cpp).\n"
+                "Re-layout: a zoom step by its keys, or a resize of the window, in the\n"
+                "middle of an exercise: the sheet and panels dressed in the new scale, laid\n"
+                "out and repainted; per step or resize. The zoom is kept in the settings a\n"
+                "second after the last step, outside the measure.\n",
                 options.settleMs / 1000.0);
 }
 

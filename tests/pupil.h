@@ -7,6 +7,7 @@
 
 #include "mainwindow.h"
 #include "widgets.h"
+#include "zoomsetting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,16 +15,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
+
+// The settings a window reads and writes go to Qt's test location, never
+// to the user's, and a new pupil starts with none kept from an earlier test.
+inline std::unique_ptr<MainWindow> freshWindow(std::uint64_t seed = 1)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    app::keepZoom(100);
+    return std::make_unique<MainWindow>(seed);
+}
 
 class Pupil
 {
 public:
     // The seed sets the exercises the tutor chooses; tests choose it.
     explicit Pupil(std::uint64_t seed = 1)
-        : window(std::make_unique<MainWindow>(seed))
+        : window(freshWindow(seed))
     {
         window->setDialogHook([this](ui::Form::Dialog kind, const QString &text) {
             (kind == ui::Form::Dialog::Message ? messages : errors) << text;

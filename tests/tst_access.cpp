@@ -168,7 +168,8 @@ void TestAccess::menuItemsHaveNames()
     for (int i = 0; i < barNode->childCount(); ++i)
         barNames << barNode->child(i)->text(QAccessible::Name);
     QCOMPARE(barNames, (QStringList{QStringLiteral("Story Page"), QStringLiteral("Work Page"),
-                                    QStringLiteral("Practice"), QStringLiteral("About"), QStringLiteral("Help")}));
+                                    QStringLiteral("Practice"), QStringLiteral("View"), QStringLiteral("About"),
+                                    QStringLiteral("Help")}));
 
     QMenu *help = m_pupil->item(QStringLiteral("Help"))->menu();
     help->popup(bar->mapToGlobal(QPoint(0, bar->height())));
@@ -226,8 +227,8 @@ void TestAccess::keyboardAloneRunsPagesAndExercises()
     m_pupil->type(QStringLiteral("9009"));
     QCOMPARE(m_pupil->messages.size(), 2);
 
-    // The About page is the fourth item of the menu bar; Escape leaves the bar.
-    chooseFromMenuBar(3);
+    // The About page is the fifth item of the menu bar; Escape leaves the bar.
+    chooseFromMenuBar(4);
     QCOMPARE(pages->currentPage()->objectName(), QStringLiteral("AboutPage"));
     m_pupil->press(Qt::Key_F10);
     m_pupil->press(Qt::Key_Escape);

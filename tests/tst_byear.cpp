@@ -86,7 +86,7 @@ const Step Exercise[] = {
      "Emd4"},
     {"the multiplicand", "4567", "Emr1", "Multiplier digit", "", "-|-|-|-|-", 0, "Emr1"},
     {"the multiplier", "7", "Emr1", "Multiplier digit", "", "-|-|-|-|-", 0, ""},
-    {"Show Answer from the Help menu", "F10 Right Right Right Right Down Return", "Emr1", "Multiplier digit", "",
+    {"Show Answer from the Help menu", "F10 Right Right Right Right Right Down Return", "Emr1", "Multiplier digit", "",
      "-|-|-|-|-", 0, "Emr1", "LblShowAnswer=31969"},
     {"TAB into the units product cell", "Tab", "Ep1", "Product, units digit",
      "Units column: multiplicand digit 7. %guide", "-|-|-|-|-", 1, "Ep1",
@@ -113,11 +113,11 @@ const Step Exercise[] = {
      "Right. Ten-thousands column, past the multiplicand: neighbor 4. Carried tens: 1. %guide", "|||1|-", 1, "Ep5"},
     {"the last digit completes the product", "3", "Emd4", "Multiplicand, thousands digit", "", "-|-|-|-|-", 0,
      "Emd4", "", "Very Good!"},
-    {"the About page from the menu bar", "F10 Right Right Right Return", "Label1", "Brenvola Multiplication", "",
+    {"the About page from the menu bar", "F10 Right Right Right Right Return", "Label1", "Brenvola Multiplication", "",
      "-|-|-|-|-", 0, "Label1"},
     {"TAB reads on through the About page", "Tab Tab", "Label19", "Multiply without the tables!", "", "-|-|-|-|-", 0,
      "Label19"},
-    {"the Help page from the Help menu", "F10 Right Right Right Right Return", "MemoHelp", "Help", "", "-|-|-|-|-", 0,
+    {"the Help page from the Help menu", "F10 Right Right Right Right Right Return", "MemoHelp", "Help", "", "-|-|-|-|-", 0,
      "MemoHelp"},
     {"the Story page from the menu bar", "F10 Return", "MemoStory", "The story of the Brenvola system", "",
      "-|-|-|-|-", 0, "MemoStory"},
@@ -327,8 +327,8 @@ void TestByEar::pagesAreReadLineByLine_data()
     QTest::addColumn<QString>("page"); // the keys that choose the page
     QTest::addColumn<QString>("text"); // where the focus lands
     QTest::newRow("story") << "F10 Return" << "MemoStory";
-    QTest::newRow("help") << "F10 Right Right Right Right Return" << "MemoHelp";
-    QTest::newRow("about") << "F10 Right Right Right Return" << "Label1";
+    QTest::newRow("help") << "F10 Right Right Right Right Right Return" << "MemoHelp";
+    QTest::newRow("about") << "F10 Right Right Right Right Return" << "Label1";
 }
 
 // The focus lands on the page's text, and the keyboard moves through it: a
@@ -363,7 +363,7 @@ void TestByEar::pagesAreReadLineByLine()
 void TestByEar::checkItemsTellTheirState()
 {
     const auto states = [this] {
-        keys(QStringLiteral("F10 Right Right Right Right"));
+        keys(QStringLiteral("F10 Right Right Right Right Right"));
         QStringList told;
         if (auto *help = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
             QAccessibleInterface *menu = nodeOf(help);

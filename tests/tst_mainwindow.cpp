@@ -154,7 +154,8 @@ void TestMainWindow::menuMatchesItsTable()
     for (const QAction *action : bar->actions())
         barCaptions << action->text();
     QCOMPARE(barCaptions, (QStringList{QStringLiteral("Story Page"), QStringLiteral("Work Page"),
-                                       QStringLiteral("Practice"), QStringLiteral("About"), QStringLiteral("Help")}));
+                                       QStringLiteral("Practice"), QStringLiteral("View"), QStringLiteral("About"),
+                                       QStringLiteral("Help")}));
     QStringList helpCaptions;
     for (const QAction *action : bar->actions().last()->menu()->actions())
         helpCaptions << action->text() + (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
@@ -163,13 +164,25 @@ void TestMainWindow::menuMatchesItsTable()
                           QStringLiteral("Language")}));
     QVERIFY(!m_pupil->item(QStringLiteral("ShowAnswerItem"))->isChecked());
     QVERIFY(m_pupil->item(QStringLiteral("GuideMeItem"))->isChecked());
-    // Only the practice has keys of its own.
-    const QHash<QString, QString> keys{{QStringLiteral("NewExerciseItem"), QStringLiteral("Ctrl+N")},
-                                       {QStringLiteral("ClearSheetItem"), QStringLiteral("Esc")},
-                                       {QStringLiteral("ProgressItem"), QStringLiteral("Ctrl+P")},
-                                       {QStringLiteral("SaveProgressItem"), QStringLiteral("Ctrl+S")}};
-    for (const QAction *action : m_pupil->window->findChildren<QAction *>())
-        QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), keys.value(action->objectName()));
+    QStringList viewCaptions;
+    for (const QAction *action : bar->actions().at(3)->menu()->actions())
+        viewCaptions << action->text();
+    QCOMPARE(viewCaptions,
+             (QStringList{QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Actual Size")}));
+    // Only the practice and the zoom have keys of their own.
+    const QHash<QString, QString> keys{
+        {QStringLiteral("NewExerciseItem"), QStringLiteral("Ctrl+N")},
+        {QStringLiteral("ClearSheetItem"), QStringLiteral("Esc")},
+        {QStringLiteral("ProgressItem"), QStringLiteral("Ctrl+P")},
+        {QStringLiteral("SaveProgressItem"), QStringLiteral("Ctrl+S")},
+        {QStringLiteral("ZoomInItem"), QStringLiteral("Ctrl++; Ctrl+=")},
+        {QStringLiteral("ZoomOutItem"), QStringLiteral("Ctrl+-")},
+        {QStringLiteral("ActualSizeItem"), QStringLiteral("Ctrl+0")},
+    };
+    for (const QAction *action : m_pupil->window->findChildren<QAction *>()) {
+        QCOMPARE(QKeySequence::listToString(action->shortcuts(), QKeySequence::PortableText),
+                 keys.value(action->objectName()));
+    }
 }
 
 void TestMainWindow::workPageComponentsByName_data()

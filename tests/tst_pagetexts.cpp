@@ -120,8 +120,9 @@ void TestPageTexts::memoLine()
 
 void TestPageTexts::helpBlockCount()
 {
-    QCOMPARE(app::helpLines().size(), 103);
-    QCOMPARE(helpBlocks().size(), 20);
+    // The guide's sixteen blocks, the view's and the practice's four.
+    QCOMPARE(app::helpLines().size(), 110);
+    QCOMPARE(helpBlocks().size(), 21);
 }
 
 void TestPageTexts::helpQuotedLine_data()
@@ -157,6 +158,12 @@ void TestPageTexts::helpQuotedLine_data()
     QTest::newRow("show rules") << 15 << 0 << "Help/ Show Rules";
     QTest::newRow("show answer") << 16 << 0 << "Help/ Show Answer ";
     QTest::newRow("uncheck answer") << 16 << -1 << "Click on it again to uncheck it and remove the answer.";
+    QTest::newRow("view") << 17 << 0 << "View/ Zoom In, Zoom Out, Actual Size";
+    QTest::newRow("zoom and window")
+        << 17 << 4
+        << "The work page is never smaller than the zoom you choose. In a larger window it grows further, "
+           "until it fills the window.";
+    QTest::newRow("zoom remembered") << 17 << -1 << "The program remembers the zoom for the next time.";
 }
 
 void TestPageTexts::helpQuotedLine()
@@ -243,6 +250,11 @@ void TestPageTexts::picture_data()
         << ":/pictures/banner.png" << QSize(125, 57) << "PNG depth 8, colour type 2";
     QTest::newRow("window icon")
         << ":/pictures/icon16.png" << QSize(16, 16) << "PNG depth 8, colour type 2";
+    // Three times as large, for the zoom.
+    QTest::newRow("story header, large")
+        << ":/pictures/story-large.png" << QSize(375, 540) << "PNG depth 8, colour type 2";
+    QTest::newRow("about banner, large")
+        << ":/pictures/banner-large.png" << QSize(375, 171) << "PNG depth 8, colour type 2";
 }
 
 void TestPageTexts::picture()

@@ -13,6 +13,7 @@
 #include "rules.h"
 #include "mainwindow.h"
 #include "widgets.h"
+#include "zoomsetting.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +67,21 @@ const QStringList MenuItems = {
     QStringLiteral("FourDigitsItem"),  QStringLiteral("EightNineItem"),    QStringLiteral("WhatIGetWrongItem"),
     QStringLiteral("ProgressItem"),    QStringLiteral("SaveProgressItem"),
 };
+
+// The zoom's items, chosen from a random stream of their own: a seed plays
+// the same pupil as before they came, with zooms in between.
+const QStringList ViewItems = {
+    QStringLiteral("ZoomInItem"), QStringLiteral("ZoomOutItem"), QStringLiteral("ActualSizeItem"),
+};
+
+// A window that keeps its settings in Qt's test location and starts with
+// none kept from an earlier run.
+std::unique_ptr<MainWindow> freshWindow()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    app::keepZoom(100);
+    return std::make_unique<MainWindow>(1);
+}
 
 // What a cell's context menu offers, as its captions read.
 const char *const ContextItems[] = {"Paste", "Undo", "Redo", "Select All", "Delete", "Cut"};
@@ -215,7 +232,7 @@ class Session
 {
 public:
     Session()
-        : m_window(std::make_unique<MainWindow>(1))
+        : m_window(freshWindow())
     {
         // Saving writes where the run's own folder is, never where the dialog would ask.
         m_window->setSavePathHook([this] { return m_files.filePath(QStringLiteral("progress.csv")); });
@@ -709,6 +726,7 @@ public:
     RandomPupil(Session &session, std::uint64_t seed)
         : m_session(session)
         , m_random(seed)
+        , m_viewRandom(seed + 1)
     {
     }
 
@@ -721,7 +739,11 @@ public:
             if (chance(60))
                 play({Step::Kind::GoodPupil, {}, pick(1 << 30)});
             else
-                m_steps.size() % 2 ? junk() : junkOnTheSheet();
+                (m_steps.size() - m_viewSteps) % 2 ? junk() : junkOnTheSheet();
+            if (m_viewRandom() % 40 == 0) {
+                play({Step::Kind::Menu, ViewItems[int(m_viewRandom() % std::uint64_t(ViewItems.size()))]});
+                ++m_viewSteps;
+            }
         }
     }
 
@@ -795,6 +817,8 @@ private:
 
     Session &m_session;
     std::mt19937_64 m_random;
+    std::mt19937_64 m_viewRandom;
+    std::size_t m_viewSteps = 0;
     Steps m_steps;
 };
 

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of the window's pages, and of the work page in the middle
-// of an exercise, for looking at the layout without a desktop.
+// of an exercise, at actual size, zoomed, in a large window and in a large
+// desktop font, for looking at the layout without a desktop.
 
 #include "mainwindow.h"
 #include "version.h"
+#include "zoomsetting.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -58,6 +61,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The zoom chosen here is kept in Qt's test location, not in the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
+    app::keepZoom(100);
     MainWindow window(1);
     // The praise is not waited for: the session goes on as if it were read.
     window.setDialogHook([](ui::Form::Dialog, const QString &) {});
@@ -82,6 +88,31 @@ int main(int argc, char *argv[])
     ok = save(window, dir, QStringLiteral("about")) && ok;
     choose(window, "ContentsItem");
     ok = save(window, dir, QStringLiteral("help")) && ok;
+
+    // Zoomed to 200 % with the keys, the exercise still in progress.
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    choose(window, "WorkPageItem");
+    ok = save(window, dir, QStringLiteral("work-200")) && ok;
+    choose(window, "StoryPageItem");
+    ok = save(window, dir, QStringLiteral("story-200")) && ok;
+    choose(window, "AboutItem");
+    ok = save(window, dir, QStringLiteral("about-200")) && ok;
+
+    // 300 % on a full-HD screen: the sheet is large, the panels scroll.
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    window.resize(1920, 1080 - 60);
+    choose(window, "WorkPageItem");
+    ok = save(window, dir, QStringLiteral("work-300-fullhd")) && ok;
+
+    // Actual size in a window as large as a 1280 x 1024 screen: the sheet fills it.
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    window.resize(1280, 1024 - 60);
+    ok = save(window, dir, QStringLiteral("work-large-window")) && ok;
+
+    // Back to the designed size for the rest.
+    window.resize(window.minimumSize());
 
     // A session of mixed results: 4567 x 7 finished with a slip in its
     // hundreds column, 26 x 5 with two in the last, 3 x 3 right at once,
@@ -113,5 +144,26 @@ int main(int argc, char *argv[])
         ok = save(window, dir, QStringLiteral("work-%1").arg(QLatin1String(language))) && ok;
     }
     window.setLanguage(QStringLiteral("en"));
+
+    // A desktop font of 16 pt, at actual size, in the smallest window.
+    QFont large = QApplication::font();
+    large.setPointSize(16);
+    QApplication::setFont(large);
+    MainWindow largeFont;
+    largeFont.show();
+    largeFont.resize(200, 200);
+    if (!QTest::qWaitForWindowActive(&largeFont))
+        std::fprintf(stderr, "the second window did not become active\n");
+    choose(largeFont, "WorkPageItem");
+    largeFont.find<QLineEdit>(QStringLiteral("Emd4"))->setFocus();
+    type("45677");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    type("96");
+    ok = save(largeFont, dir, QStringLiteral("work-large-font")) && ok;
+    choose(largeFont, "StoryPageItem");
+    ok = save(largeFont, dir, QStringLiteral("story-large-font")) && ok;
+    choose(largeFont, "AboutItem");
+    ok = save(largeFont, dir, QStringLiteral("about-large-font")) && ok;
+
     return ok ? 0 : 1;
 }

@@ -57,6 +57,9 @@ struct Command
         German,
         French,
         Spanish,
+        ZoomIn,
+        ZoomOut,
+        ActualSize,
     };
 };
 

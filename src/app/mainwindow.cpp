@@ -7,6 +7,8 @@
 #include "progressview.h"
 #include "rules.h"
 #include "widgets.h"
+#include "zoom.h"
+#include "zoomsetting.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,8 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QSplitter>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -58,13 +62,50 @@ QStringList ruleLines(int multiplier)
 MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     : ui::Form(parent)
     , m_practice(seed)
+    , m_keptZoom(app::keptZoom())
 {
-    ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
+    m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu(), m_keptZoom);
+    connect(m_zoom, &ui::Zoom::rescaled, this, [this](QWidget *page) {
+        if (page->isAncestorOf(m_guide))
+            fitGuide();
+    });
     bindComponents();
+    if (auto *divider = qobject_cast<QSplitter *>(m_guide->parentWidget()))
+        connect(divider, &QSplitter::splitterMoved, this, [this] { m_dividerMoved = true; });
+    m_keepZoom.setSingleShot(true);
+    m_keepZoom.setInterval(std::chrono::seconds(1));
+    connect(&m_keepZoom, &QTimer::timeout, this, &MainWindow::keepZoom);
+    // The zoom items as far as the kept zoom allows them.
+    zoomTo(m_zoom->zoom());
     selectPage(QStringLiteral("StoryPage"));
 }
 
-MainWindow::~MainWindow() = default;
+void MainWindow::zoomTo(int percent)
+{
+    m_zoom->setZoom(percent);
+    m_zoomIn->setEnabled(m_zoom->zoom() < ui::LargestZoom);
+    m_zoomOut->setEnabled(m_zoom->zoom() > ui::SmallestZoom);
+    // Kept a moment after the last step rather than at each: writing the
+    // settings waits for the disk, longer than the step itself.
+    if (m_zoom->zoom() != m_keptZoom)
+        m_keepZoom.start();
+    else
+        m_keepZoom.stop();
+}
+
+void MainWindow::keepZoom()
+{
+    m_keepZoom.stop();
+    if (m_zoom->zoom() == m_keptZoom)
+        return;
+    m_keptZoom = m_zoom->zoom();
+    app::keepZoom(m_keptZoom);
+}
+
+MainWindow::~MainWindow()
+{
+    keepZoom();
+}
 
 void MainWindow::setLanguage(const QString &code)
 {
@@ -173,6 +214,10 @@ void MainWindow::bindComponents()
             m_multiplierItems.push_back(action);
         else if (item.command >= app::Command::English && item.command <= app::Command::Spanish)
             m_languageItems.push_back(action);
+        else if (item.command == app::Command::ZoomIn)
+            m_zoomIn = action;
+        else if (item.command == app::Command::ZoomOut)
+            m_zoomOut = action;
         else if (item.command == app::Command::ClearSheet) {
             // Escape leaves the exercise only where the pupil works on it.
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -237,6 +282,15 @@ void MainWindow::run(int command)
         checkOnly(m_multiplierItems.at(std::size_t(index)), m_multiplierItems);
         break;
     }
+    case app::Command::ZoomIn:
+        zoomTo(ui::zoomedIn(m_zoom->zoom()));
+        break;
+    case app::Command::ZoomOut:
+        zoomTo(ui::zoomedOut(m_zoom->zoom()));
+        break;
+    case app::Command::ActualSize:
+        zoomTo(ui::SmallestZoom);
+        break;
     case app::Command::English:
     case app::Command::German:
     case app::Command::French:
@@ -440,7 +494,7 @@ void MainWindow::render()
 
     if (const int column = m_exercise.ringColumn()) {
         m_ring->setFillColor(Lime);
-        setLeft(m_ring, m_multiplicand[column - 1]->x() - RingOffset);
+        m_zoom->setDesignedLeft(m_ring, m_zoom->designedGeometry(m_multiplicand[column - 1]).x() - RingOffset);
         if (const QString name = app::ringName(column); name != m_ring->accessibleName())
             m_ring->setAccessibleName(name);
     }
@@ -473,16 +527,34 @@ void MainWindow::renderPanels()
     // The heights change with the layout only: a divider the pupil dragged
     // stays where it was put while the layout stays the same.
     if (now.layout != m_panelTexts.layout) {
+        m_dividerMoved = false;
         if (now.layout == engine::Panels::GuideAndRule) {
-            setHeight(m_guide, GuideHeight);
-            setHeight(m_rule, RuleHeightUnderGuide);
+            m_zoom->setDesignedHeight(m_guide, GuideHeight);
+            m_zoom->setDesignedHeight(m_rule, RuleHeightUnderGuide);
         } else if (now.layout == engine::Panels::RuleAlone) {
-            setHeight(m_rule, RuleHeightAlone);
+            m_zoom->setDesignedHeight(m_rule, RuleHeightAlone);
         }
     }
     setShown(m_guide, m_exercise.guideShown());
+    const bool guideChanged = now.guide != m_panelTexts.guide || now.layout != m_panelTexts.layout
+        || now.language != m_panelTexts.language;
     m_panelTexts = now;
+    if (guideChanged)
+        fitGuide();
 }
+
+// The guide shows its whole sentence: it grows to it, in a large font or a
+// narrow window, unless the pupil has put the divider elsewhere. It never
+// shrinks here, so the divider does not jump from step to step.
+void MainWindow::fitGuide()
+{
+    if (m_dividerMoved || m_panelTexts.layout != engine::Panels::GuideAndRule || !isShown(m_guide))
+        return;
+    const int needed = m_guide->heightForLines();
+    if (needed > m_guide->height())
+        m_zoom->setDesignedHeight(m_guide, int(std::ceil(needed / m_zoom->heightScale(m_guide))));
+}
+
 
 // The pupil's focus is in the product cell in hand, never on the guide panel:
 // the cell's description tells a screen reader what the panels and the

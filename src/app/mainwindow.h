@@ -8,6 +8,7 @@
 #include "progress.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,7 @@ class ProgressView;
 namespace ui {
 class Memo;
 class Shape;
+class Zoom;
 }
 
 // The main window: the pupil's events go to the exercise, and the window
@@ -39,6 +41,7 @@ public:
 
     const engine::Exercise &exercise() const { return m_exercise; }
     const engine::Progress &progress() const { return m_progress; }
+    const ui::Zoom &zoom() const { return *m_zoom; }
     QLineEdit *cell(engine::Cell cell) const;
 
     // Speaks the language of that code (en, de, fr, es) from now on, the
@@ -82,11 +85,18 @@ private:
     void praise();
     void render();
     void renderPanels();
+    void fitGuide();
+    void zoomTo(int percent);
+    void keepZoom();
     void tellColumnInHand();
     void forgetColumns(const QLineEdit *inHand);
 
     engine::Exercise m_exercise;
     engine::Practice m_practice;
+    ui::Zoom *m_zoom = nullptr;
+    // The zoom in the user's settings, and the wait before a new one is kept.
+    int m_keptZoom;
+    QTimer m_keepZoom;
     engine::Progress m_progress;
     int m_digits = 2;
     engine::MultiplierChoice m_multipliers = engine::MultiplierChoice::All;
@@ -105,6 +115,10 @@ private:
     ui::Memo *m_rule = nullptr;
     QAction *m_showAnswer = nullptr;
     QAction *m_guideMe = nullptr;
+    QAction *m_zoomIn = nullptr;
+    QAction *m_zoomOut = nullptr;
+    // The pupil has moved the divider since the panels were last laid out.
+    bool m_dividerMoved = false;
     std::vector<QAction *> m_digitItems;
     std::vector<QAction *> m_multiplierItems;
     std::vector<QAction *> m_languageItems;

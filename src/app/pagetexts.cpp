@@ -196,6 +196,13 @@ QStringList helpLines()
                                        "You may check it while you are working.\n"
                                        "Click on it again to uncheck it and remove the answer."),
         "",
+        QT_TRANSLATE_NOOP("PageTexts", "View/ Zoom In, Zoom Out, Actual Size\n"
+                                       "Zoom In (Ctrl and +) makes the pages larger, up to three times their size.\n"
+                                       "Zoom Out (Ctrl and -) makes them smaller again.\n"
+                                       "Actual Size (Ctrl and 0) brings back the size they were made for.\n"
+                                       "The work page is never smaller than the zoom you choose. In a larger window it grows further, until it fills the window.\n"
+                                       "The program remembers the zoom for the next time."),
+        "",
         QT_TRANSLATE_NOOP("PageTexts", "Practice/ New Exercise\n"
                                        "The tutor sets an exercise for you and puts the cursor in the product.\n"
                                        "Choose how many digits the multiplicand has under Practice/ Digits,\n"

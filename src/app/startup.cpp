@@ -14,6 +14,7 @@
 int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)
 {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("brenvola"));
     QApplication::setApplicationName(QStringLiteral("brenvola"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brenvola Multiplication"));
     QApplication::setApplicationVersion(QString::fromLatin1(app::ProgramVersion));

@@ -2,6 +2,7 @@
 #include "layout.h"
 
 #include "widgets.h"
+#include "zoom.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -11,13 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QSplitter>
 
-#include <functional>
 #include <map>
-#include <set>
-#include <vector>
 
 namespace ui {
 
@@ -38,35 +35,6 @@ QStringList familiesFor(const QString &face)
     return {face};
 }
 
-// A label keeps its designed place but never cuts its text: it grows to
-// the text in its font, to the left when its text is right-aligned and
-// downwards when it wraps; a single line stays centred on its designed row.
-void fitToText(QLabel *label, const QRect &designed)
-{
-    const QFontMetrics metrics(label->font());
-    const int frame = 2 * label->margin();
-    QRect fitted = designed;
-    if (label->wordWrap()) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, designed.width() - frame, 10000),
-                                                  Qt::TextWordWrap, label->text());
-        fitted.setHeight(qMax(designed.height(), needed.height() + frame));
-    } else {
-        const int width = metrics.horizontalAdvance(label->text()) + frame;
-        if (width > designed.width()) {
-            if (label->alignment() & Qt::AlignRight)
-                fitted.setLeft(designed.right() + 1 - width);
-            else
-                fitted.setWidth(width);
-        }
-        const int height = metrics.height() + frame;
-        if (height > designed.height()) {
-            fitted.setTop(designed.top() - (height - designed.height()) / 2);
-            fitted.setHeight(height);
-        }
-    }
-    label->setGeometry(fitted);
-}
-
 QString translate(const char *context, const char *text)
 {
     if (!text)
@@ -77,8 +45,9 @@ QString translate(const char *context, const char *text)
 class Builder
 {
 public:
-    Builder(Form &form, const char *context)
+    Builder(Form &form, Zoom &zoom, const char *context)
         : m_form(form)
+        , m_zoom(zoom)
         , m_context(context)
     {
     }
@@ -87,27 +56,23 @@ public:
     void addMenuItem(const MenuItem &item);
     void chainTabOrder();
     void linkCaptions();
-    void applyWhenPagesAreSelected();
 
 private:
     QWidget *create(const Component &row, QWidget *parent);
     void place(const Component &row, QWidget *widget, QWidget *parent);
     QWidget *widget(const char *name) const;
-    QWidget *pageOf(QWidget *widget) const;
-    void whenSeen(QWidget *widget, std::function<void()> apply);
 
     QString translated(const char *text) const { return translate(m_context, text); }
 
     Form &m_form;
+    // Fonts, pictures and the fit of labels to their texts are the zoom's:
+    // it applies them, at its scale, when a page is first seen.
+    Zoom &m_zoom;
     const char *m_context;
+    std::vector<std::pair<QLabel *, const char *>> m_captions;
     std::map<QString, QWidget *> m_widgets;
     std::map<QString, QMenu *> m_menus;
     std::multimap<int, QWidget *> m_tabOrder;
-    std::vector<std::pair<QLabel *, const char *>> m_captions;
-    PageContainer *m_pages = nullptr;
-    std::set<QWidget *> m_pageWidgets;
-    // What waits for a page to be selected, by page.
-    std::map<QWidget *, std::vector<std::function<void()>>> m_waiting;
 };
 
 QWidget *Builder::widget(const char *name) const
@@ -118,59 +83,14 @@ QWidget *Builder::widget(const char *name) const
     return found->second;
 }
 
-// The page a widget stands on, or nullptr for one outside the pages.
-QWidget *Builder::pageOf(QWidget *widget) const
-{
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (m_pageWidgets.count(w))
-            return w;
-    }
-    return nullptr;
-}
-
-// Fonts and pictures matter only once a page is seen. On the page shown
-// first they are applied at once; on the others when their page is first
-// selected. Start-up then does not wait for what the pupil cannot see yet:
-// a font costs a font engine and the text of every edit laid out again, a
-// picture its decoding.
-void Builder::whenSeen(QWidget *widget, std::function<void()> apply)
-{
-    QWidget *page = pageOf(widget);
-    if (!page || !m_pages || page == m_pages->currentPage())
-        apply();
-    else
-        m_waiting[page].push_back(std::move(apply));
-}
-
-void Builder::applyWhenPagesAreSelected()
-{
-    if (!m_pages)
-        return;
-    for (auto &[page, waiting] : m_waiting) {
-        QObject::connect(m_pages, &PageContainer::aboutToSelect, m_pages,
-                         [page = page, waiting = std::move(waiting)](QWidget *selected) mutable {
-                             if (selected != page)
-                                 return;
-                             for (const std::function<void()> &apply : waiting)
-                                 apply();
-                             waiting.clear();
-                         });
-    }
-    m_waiting.clear();
-}
-
 QWidget *Builder::create(const Component &row, QWidget *parent)
 {
     const QString text = row.text ? translated(row.text) : QString();
     switch (row.kind) {
     case Kind::Pages:
-        m_pages = new PageContainer(parent);
-        return m_pages;
-    case Kind::Page: {
-        auto *page = new QWidget(parent);
-        m_pageWidgets.insert(page);
-        return page;
-    }
+        return new PageContainer(parent);
+    case Kind::Page:
+        return new QWidget(parent);
     case Kind::Panel:
         return new QWidget(parent);
     case Kind::Label: {
@@ -282,13 +202,6 @@ void Builder::add(const Component &row)
     created->setObjectName(QString::fromLatin1(row.name));
     m_widgets.emplace(created->objectName(), created);
 
-    if (row.font.face || row.font.pixelSize || row.font.bold)
-        whenSeen(created, [created, font = fontFor(row.font)] { created->setFont(font); });
-    if (row.picture) {
-        auto *label = qobject_cast<QLabel *>(created);
-        const QString path = QString::fromLatin1(row.picture);
-        whenSeen(created, [label, path] { label->setPixmap(QPixmap(path)); });
-    }
     if (auto *shape = qobject_cast<Shape *>(created)) {
         // Shapes are drawn on their parent, beneath the controls that stand on them.
         if (row.background)
@@ -312,18 +225,17 @@ void Builder::add(const Component &row)
         created->setAccessibleName(translated(row.accessibleName));
     if (row.accessibleDescription)
         created->setAccessibleDescription(translated(row.accessibleDescription));
+    if (row.labelFor)
+        m_captions.emplace_back(qobject_cast<QLabel *>(created), row.labelFor);
 
     place(row, created, parent);
-    if (auto *label = qobject_cast<QLabel *>(created); label && row.kind == Kind::Label && row.align == Align::None)
-        whenSeen(label, [label, geometry = row.geometry] { fitToText(label, geometry); });
+    m_zoom.add(created, row);
     if (qobject_cast<Shape *>(created))
         created->lower();
     if (row.hidden)
         created->hide();
     if (row.tabOrder >= 0)
         m_tabOrder.emplace(row.tabOrder, created);
-    if (row.labelFor)
-        m_captions.emplace_back(qobject_cast<QLabel *>(created), row.labelFor);
 }
 
 void Builder::addMenuItem(const MenuItem &item)
@@ -346,8 +258,6 @@ void Builder::addMenuItem(const MenuItem &item)
     } else {
         action = parent ? parent->addAction(caption) : m_form.menuBar()->addAction(caption);
     }
-    if (item.shortcuts)
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcuts)));
     action->setObjectName(name);
     action->setParent(&m_form);
     action->setCheckable(item.checkable);
@@ -355,6 +265,8 @@ void Builder::addMenuItem(const MenuItem &item)
     if (item.checkable)
         m_form.ownCheckMark(action);
     action->setVisible(item.visible);
+    if (item.shortcuts)
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcuts), QKeySequence::PortableText));
     if (item.accessibleDescription)
         action->setStatusTip(translated(item.accessibleDescription));
 }
@@ -373,8 +285,6 @@ void Builder::chainTabOrder()
     }
 }
 
-// A caption is its control's label for a screen reader: the label names the
-// control, and the control is labelled by it.
 void Builder::linkCaptions()
 {
     for (const auto &[label, control] : m_captions) {
@@ -404,12 +314,13 @@ void retranslateLayout(Form &form, const WindowLayout &window, std::span<const C
         const QStringList lines = row.lines ? row.lines() : QStringList{translate(window.context, row.text)};
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             label->setText(lines.join(QLatin1Char('\n')));
-            if (row.kind == Kind::Label && row.align == Align::None)
-                fitToText(label, row.geometry);
         } else if (auto *memo = qobject_cast<Memo *>(widget)) {
             memo->setLines(lines);
         }
     }
+    // Labels fit their new texts, at the zoom's scale.
+    if (auto *zoom = form.findChild<Zoom *>())
+        zoom->textsChanged();
     for (const MenuItem &item : menu) {
         auto *action = form.find<QAction>(QString::fromLatin1(item.name));
         if (!action)
@@ -434,28 +345,32 @@ QFont fontFor(const FontStyle &style)
     return font;
 }
 
-void applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
-                 std::span<const MenuItem> menu)
+Zoom &applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
+                  std::span<const MenuItem> menu, int zoomPercent)
 {
     form.setWindowTitle(translate(window.context, window.caption));
     form.setWindowIcon(QIcon(QString::fromLatin1(window.icon)));
 
-    Builder builder(form, window.context);
+    auto *zoom = new Zoom(form, window.clientSize, zoomPercent);
+    Builder builder(form, *zoom, window.context);
     for (const MenuItem &item : menu)
         builder.addMenuItem(item);
     for (const Component &row : components)
         builder.add(row);
     builder.chainTabOrder();
     builder.linkCaptions();
-    builder.applyWhenPagesAreSelected();
 
     if (auto *pages = form.findChild<PageContainer *>())
         form.setPageContainer(pages);
     form.registerComponents();
+    zoom->finish();
 
+    const QSize client = zoom->minimumClientSize();
     const int menuHeight = form.menuBar()->sizeHint().height();
-    form.resize(window.clientSize.width(), window.clientSize.height() + menuHeight);
+    form.resize(client.width(), client.height() + menuHeight);
     form.move(window.position);
+    keepOnScreen(form);
+    return *zoom;
 }
 
 } // namespace ui

@@ -4,7 +4,8 @@
 // The window is described as data: one row per component, applied once when
 // the window is created. Rows name their parent, which comes earlier in the
 // table, and carry a role of the window's own, by which the window binds the
-// component's events to its handlers.
+// component's events to its handlers. The table holds the designed geometry
+// and fonts; the window shows them times its zoom (zoom.h).
 
 #include "form.h"
 
@@ -17,6 +18,8 @@
 #include <stdexcept>
 
 namespace ui {
+
+class Zoom;
 
 enum class Kind { Pages, Page, Panel, Label, Edit, Memo, Splitter, Ellipse, RoundRect, Picture };
 
@@ -52,12 +55,15 @@ struct Component
     int margin = 0;      // space kept free around a component that fills its parent
     int innerBorder = -1; // a memo's space between its frame and its text; -1: default
     const char *picture = nullptr;
+    const char *largePicture = nullptr; // the picture drawn larger, for zoomed pages
     int tabOrder = -1; // a label in the tab order can be read with the keyboard's caret
     int role = 0;     // a value of the window's own enum of roles; 0 for none
     int position = 0; // the column of a cell of the work sheet, 1 for the units
     const char *accessibleName = nullptr;
     const char *accessibleDescription = nullptr;
     const char *labelFor = nullptr; // a label's: the control it is the caption of, anywhere in the table
+    // A page whose design grows beyond the zoom to fill a larger window.
+    bool fillsWindow = false;
 };
 
 struct MenuItem
@@ -93,11 +99,13 @@ public:
     using std::logic_error::logic_error;
 };
 
-// Every component exists, named, placed and bound, when this returns. Fonts and
+// Every component exists, named, placed and bound, when this returns, and the
+// window has the size of its design at that zoom (in percent). Fonts and
 // pictures of the pages other than the one shown first follow when their page
-// is first selected, so that start-up does not wait for them.
-void applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
-                 std::span<const MenuItem> menu);
+// is first selected, so that start-up does not wait for them. The zoom
+// returned belongs to the form.
+Zoom &applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
+                  std::span<const MenuItem> menu, int zoomPercent = 100);
 
 // Sets the table's texts again in the language now installed: captions,
 // texts, accessible names and descriptions. The texts of components with a

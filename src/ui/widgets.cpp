@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace ui {
 
@@ -25,17 +28,26 @@ void Shape::setFillColor(const QColor &color)
     update();
 }
 
+void Shape::setScale(qreal scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    const qreal pen = qMax<qreal>(1, qRound(m_scale));
+    painter.setPen(QPen(palette().color(QPalette::WindowText), pen));
     painter.setBrush(m_fill);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF box = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     if (m_kind == Kind::Ellipse)
         painter.drawEllipse(box);
     else
-        painter.drawRoundedRect(box, 8, 8);
+        painter.drawRoundedRect(box, 8 * m_scale, 8 * m_scale);
 }
 
 Memo::Memo(QWidget *parent)
@@ -92,6 +104,20 @@ void Memo::appendLines(const QStringList &lines)
     cursor.endEditBlock();
 }
 
+int Memo::heightForLines() const
+{
+    // As QPlainTextEdit decides whether it needs to scroll: the blocks, the
+    // last of which carries the bottom margin, below the top margin, and a
+    // pixel to spare.
+    const QTextDocument *text = document();
+    const QAbstractTextDocumentLayout *layout = text->documentLayout();
+    qreal lines = 0;
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        lines += layout->blockBoundingRect(block).height();
+    const QMargins margins = viewportMargins();
+    return qCeil(lines + text->documentMargin()) + 1 + 2 * frameWidth() + margins.top() + margins.bottom();
+}
+
 PageContainer::PageContainer(QWidget *parent)
     : QWidget(parent)
     , m_stack(new QStackedWidget(this))
@@ -107,10 +133,32 @@ void PageContainer::addPage(QWidget *page)
     m_stack->addWidget(page);
 }
 
+namespace {
+
+// The page an entry of the stack shows: the entry, or the page in its scroll area.
+QWidget *pageIn(QWidget *entry)
+{
+    if (auto *area = qobject_cast<QScrollArea *>(entry))
+        return area->widget();
+    return entry;
+}
+
+} // namespace
+
 QWidget *PageContainer::page(const QString &name) const
 {
     for (int i = 0; i < m_stack->count(); ++i) {
-        if (m_stack->widget(i)->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        QWidget *page = pageIn(m_stack->widget(i));
+        if (page->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return page;
+    }
+    return nullptr;
+}
+
+QWidget *PageContainer::entryOf(QWidget *page) const
+{
+    for (int i = 0; i < m_stack->count(); ++i) {
+        if (pageIn(m_stack->widget(i)) == page)
             return m_stack->widget(i);
     }
     return nullptr;
@@ -118,7 +166,41 @@ QWidget *PageContainer::page(const QString &name) const
 
 QWidget *PageContainer::currentPage() const
 {
-    return m_stack->currentWidget();
+    return pageIn(m_stack->currentWidget());
+}
+
+QSize PageContainer::pageSize() const
+{
+    return m_stack->size();
+}
+
+void PageContainer::setContentSize(QWidget *page, QSize size)
+{
+    QWidget *entry = entryOf(page);
+    if (!entry)
+        return;
+    if (entry == page) {
+        // The window is never smaller than the container's minimum.
+        if (size.width() <= minimumWidth() && size.height() <= minimumHeight())
+            return;
+        const int index = m_stack->indexOf(page);
+        const bool current = m_stack->currentWidget() == page;
+        auto *area = new QScrollArea;
+        area->setObjectName(QStringLiteral("qt_scrollarea_") + page->objectName());
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        // The page's own controls keep the focus chain; the wheel and the
+        // scroll bars scroll.
+        area->setFocusPolicy(Qt::NoFocus);
+        // The area takes the page's place before the page leaves the stack,
+        // so that no other page is shown meanwhile.
+        m_stack->insertWidget(index, area);
+        if (current)
+            m_stack->setCurrentWidget(area);
+        m_stack->removeWidget(page);
+        area->setWidget(page);
+    }
+    page->setMinimumSize(size);
 }
 
 bool PageContainer::selectPage(const QString &name)
@@ -126,10 +208,10 @@ bool PageContainer::selectPage(const QString &name)
     QWidget *next = page(name);
     if (!next)
         return false;
-    if (next == m_stack->currentWidget())
+    if (next == currentPage())
         return true;
     Q_EMIT aboutToSelect(next);
-    m_stack->setCurrentWidget(next);
+    m_stack->setCurrentWidget(entryOf(next));
     Q_EMIT pageSelected(next);
     return true;
 }

@@ -21,6 +21,8 @@ public:
 
     QColor fillColor() const { return m_fill; }
     void setFillColor(const QColor &color);
+    // The outline and the corners grow with the shape when it is zoomed.
+    void setScale(qreal scale);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,6 +30,7 @@ protected:
 private:
     Kind m_kind;
     QColor m_fill = Qt::white;
+    qreal m_scale = 1;
 };
 
 // A read-only multi-line text that the program only empties and appends to.
@@ -45,6 +48,9 @@ public:
     void appendLine(const QString &line);
     // The lines as one edit: the document is laid out once for all of them.
     void appendLines(const QStringList &lines);
+    // The height at which every line shows without scrolling, at the
+    // memo's present width and font.
+    int heightForLines() const;
 
 private:
     // An empty memo and a memo holding one empty line look alike to the document.
@@ -62,6 +68,11 @@ public:
     void addPage(QWidget *page);
     QWidget *page(const QString &name) const;
     QWidget *currentPage() const;
+    // The room a page has, scroll bars aside.
+    QSize pageSize() const;
+    // A page whose components reach that far; one larger than the container
+    // scrolls. The scroll area is made only for a page that needs it.
+    void setContentSize(QWidget *page, QSize size);
     // Shows the page of that name and hides the one shown before; false for an unknown name.
     bool selectPage(const QString &name);
 
@@ -70,6 +81,8 @@ Q_SIGNALS:
     void pageSelected(QWidget *page);
 
 private:
+    QWidget *entryOf(QWidget *page) const;
+
     QStackedWidget *m_stack;
 };
 
