@@ -541,6 +541,22 @@
         <source>Answer: the whole product</source>
         <translation>Antwort: das ganze Produkt</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -941,6 +957,20 @@ Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
     <message>
         <source>or report it where you got the program.</source>
         <translation>oder melde es dort, wo du das Programm bekommen hast.</translation>
+    </message>
+    <message>
+        <source>View/ Zoom In, Zoom Out, Actual Size
+Zoom In (Ctrl and +) makes the pages larger, up to three times their size.
+Zoom Out (Ctrl and -) makes them smaller again.
+Actual Size (Ctrl and 0) brings back the size they were made for.
+The work page is never smaller than the zoom you choose. In a larger window it grows further, until it fills the window.
+The program remembers the zoom for the next time.</source>
+        <translation>Ansicht/ Vergrößern, Verkleinern, Originalgröße
+Vergrößern (Strg und +) macht die Seiten größer, bis zur dreifachen Größe.
+Verkleinern (Strg und -) macht sie wieder kleiner.
+Originalgröße (Strg und 0) bringt sie auf die Größe zurück, für die sie gemacht sind.
+Die Rechenseite ist nie kleiner als die gewählte Vergrößerung. In einem größeren Fenster wächst sie weiter, bis sie das Fenster füllt.
+Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
 </context>
 <context>

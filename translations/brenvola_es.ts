@@ -541,6 +541,22 @@
         <source>Answer: the whole product</source>
         <translation>Respuesta: el producto entero</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamaño real</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -940,6 +956,20 @@ Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu m
     <message>
         <source>or report it where you got the program.</source>
         <translation>o comunícalo donde conseguiste el programa.</translation>
+    </message>
+    <message>
+        <source>View/ Zoom In, Zoom Out, Actual Size
+Zoom In (Ctrl and +) makes the pages larger, up to three times their size.
+Zoom Out (Ctrl and -) makes them smaller again.
+Actual Size (Ctrl and 0) brings back the size they were made for.
+The work page is never smaller than the zoom you choose. In a larger window it grows further, until it fills the window.
+The program remembers the zoom for the next time.</source>
+        <translation>Vista/ Ampliar, Reducir, Tamaño real
+Ampliar (Ctrl y +) hace las páginas más grandes, hasta tres veces su tamaño.
+Reducir (Ctrl y -) las vuelve a hacer más pequeñas.
+Tamaño real (Ctrl y 0) les devuelve el tamaño para el que se hicieron.
+La página de cálculo nunca es más pequeña que el zoom que eliges. En una ventana más grande crece todavía más, hasta llenar la ventana.
+El programa recuerda el zoom para la próxima vez.</translation>
     </message>
 </context>
 <context>

@@ -541,6 +541,22 @@
         <source>Answer: the whole product</source>
         <translation>Réponse : le produit entier</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Taille réelle</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -941,6 +957,20 @@ Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier 
     <message>
         <source>or report it where you got the program.</source>
         <translation>ou signale-le là où tu as eu le programme.</translation>
+    </message>
+    <message>
+        <source>View/ Zoom In, Zoom Out, Actual Size
+Zoom In (Ctrl and +) makes the pages larger, up to three times their size.
+Zoom Out (Ctrl and -) makes them smaller again.
+Actual Size (Ctrl and 0) brings back the size they were made for.
+The work page is never smaller than the zoom you choose. In a larger window it grows further, until it fills the window.
+The program remembers the zoom for the next time.</source>
+        <translation>Affichage/ Zoom avant, Zoom arrière, Taille réelle
+Zoom avant (Ctrl et +) agrandit les pages, jusqu'à trois fois leur taille.
+Zoom arrière (Ctrl et -) les rapetisse à nouveau.
+Taille réelle (Ctrl et 0) leur rend la taille pour laquelle elles ont été faites.
+La page de calcul n'est jamais plus petite que le zoom choisi. Dans une fenêtre plus grande, elle grandit encore jusqu'à remplir la fenêtre.
+Le programme retient le zoom pour la prochaine fois.</translation>
     </message>
 </context>
 <context>
