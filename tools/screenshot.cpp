@@ -68,6 +68,8 @@ int main(int argc, char *argv[])
     // The praise is not waited for: the session goes on as if it were read.
     window.setDialogHook([](ui::Form::Dialog, const QString &) {});
     window.show();
+    // Without a window manager (Xvfb) nobody else activates the window.
+    window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         std::fprintf(stderr, "the window did not become active; focus-driven steps may be missing\n");
 
@@ -152,6 +154,7 @@ int main(int argc, char *argv[])
     MainWindow largeFont;
     largeFont.show();
     largeFont.resize(200, 200);
+    largeFont.activateWindow();
     if (!QTest::qWaitForWindowActive(&largeFont))
         std::fprintf(stderr, "the second window did not become active\n");
     choose(largeFont, "WorkPageItem");
