@@ -25,7 +25,7 @@ class SheetPupil
 public:
     engine::Exercise sheet;
     Cell focus{Family::Multiplicand, 4};
-    std::vector<std::string> errors;
+    std::vector<engine::Problem> problems;
     int praises = 0;
     // How the columns of the last praised exercise went.
     std::vector<engine::ColumnResult> praisedColumns;
@@ -69,8 +69,8 @@ public:
 
     void follow(const Outcome &outcome)
     {
-        if (!outcome.error.empty())
-            errors.push_back(outcome.error);
+        if (outcome.problem != engine::Problem::None)
+            problems.push_back(outcome.problem);
         if (outcome.verdict == Verdict::Completed) {
             ++praises;
             praisedColumns = sheet.columns();
@@ -161,7 +161,7 @@ void TestSheet::wholeExercise()
     QCOMPARE(pupil.sheet.solvedCount(), 1);
     QCOMPARE(pupil.focus, (Cell{Family::Multiplicand, 4}));
     QCOMPARE(pupil.sheet.typedProduct(), std::string());
-    QCOMPARE(pupil.errors, std::vector<std::string>());
+    QVERIFY(pupil.problems.empty());
 }
 
 // Every multiplicand a pupil can type (leading zeros included) by every
@@ -206,7 +206,7 @@ void TestSheet::methodGivesEveryDigitFromWhatTheSheetShows()
         }
     }
     QCOMPARE(pupil.praises, exercises);
-    QCOMPARE(pupil.errors, std::vector<std::string>());
+    QVERIFY(pupil.problems.empty());
 }
 
 void TestSheet::wrongDigitsAreRefusedAndRecorded()
@@ -279,16 +279,18 @@ void TestSheet::gapsBecomeZeros()
 void TestSheet::sheetThatCannotBeReadIsNotStarted_data()
 {
     QTest::addColumn<QString>("multiplier");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("a letter") << "a" << "\"a\" is an invalid integer";
-    QTest::newRow("below zero") << "-5" << "The multiplier must be a digit from 0 to 9.";
-    QTest::newRow("too long a product") << "999999" << QString::fromUtf8(engine::ProductTooLarge().what());
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("a letter") << "a" << int(engine::Problem::InvalidInteger) << "a";
+    QTest::newRow("below zero") << "-5" << int(engine::Problem::MultiplierBelowZero) << "";
+    QTest::newRow("too long a product") << "999999" << int(engine::Problem::ProductTooLong) << "";
 }
 
 void TestSheet::sheetThatCannotBeReadIsNotStarted()
 {
     QFETCH(QString, multiplier);
-    QFETCH(QString, error);
+    QFETCH(int, problem);
+    QFETCH(QString, quoted);
     engine::Exercise sheet;
     sheet.multiplicandEdited(4, "9");
     sheet.multiplicandEdited(3, "9");
@@ -296,12 +298,14 @@ void TestSheet::sheetThatCannotBeReadIsNotStarted()
     sheet.multiplicandEdited(1, "9");
     sheet.multiplierEdited("7");
     const Outcome typed = sheet.multiplierEdited(multiplier.toStdString());
-    QCOMPARE(QString::fromStdString(typed.error), error);
+    QCOMPARE(int(typed.problem), problem);
+    QCOMPARE(QString::fromStdString(typed.quoted), quoted);
     QCOMPARE(sheet.multiplier(), 7);
     QCOMPARE(sheet.rule(), std::optional<int>(7));
 
     const Outcome entered = sheet.productEntered(1);
-    QCOMPARE(QString::fromStdString(entered.error), error);
+    QCOMPARE(int(entered.problem), problem);
+    QCOMPARE(QString::fromStdString(entered.quoted), quoted);
     QCOMPARE(entered.focus, (Cell{Family::Multiplier, 1}));
     QCOMPARE(sheet.product(), 69993);
     QCOMPARE(sheet.columnInHand(), 0);

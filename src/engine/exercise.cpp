@@ -129,11 +129,11 @@ std::optional<Outcome> Exercise::readValues()
         m_multiplierValue = multiplier;
         m_productValue = product;
     } catch (const ConvertError &error) {
-        return Outcome{.problem = Problem::InvalidInteger, .error = error.what(), .quoted = error.quoted()};
-    } catch (const ProductTooLarge &error) {
-        return Outcome{.problem = Problem::ProductTooLong, .error = error.what()};
-    } catch (const MultiplierBelowZero &error) {
-        return Outcome{.problem = Problem::MultiplierBelowZero, .error = error.what()};
+        return Outcome{.problem = Problem::InvalidInteger, .quoted = error.quoted()};
+    } catch (const ProductTooLarge &) {
+        return Outcome{.problem = Problem::ProductTooLong};
+    } catch (const MultiplierBelowZero &) {
+        return Outcome{.problem = Problem::MultiplierBelowZero};
     }
     return std::nullopt;
 }
@@ -397,7 +397,7 @@ Outcome Exercise::set(int multiplicand, int multiplier)
         m_multiplicand[p - 1].text = digits.substr(digits.size() - p, 1);
     multiplierEntered();
     Outcome outcome = multiplierEdited(intToStr(multiplier));
-    m_setByTutor = outcome.error.empty();
+    m_setByTutor = outcome.problem == Problem::None;
     if (!m_setByTutor)
         return outcome;
     return multiplierLeft();

@@ -48,7 +48,6 @@ struct Outcome
     Verdict verdict = Verdict::None;
     std::optional<Cell> focus{}; // where the focus goes next
     Problem problem = Problem::None;
-    std::string error{}; // the problem told in English, for an error box; empty when all went well
     std::string quoted{}; // the text that is not a whole number, shortened for a message
 };
 
@@ -113,7 +112,6 @@ public:
     const std::optional<GuideStep> &guide() const { return m_guide; }
     bool guideShown() const { return m_guideShown; }
     Panels panels() const { return m_panels; }
-    bool guideOn() const { return m_guideOn; }
 
     // ---- The exercise ----------------------------------------------------
     std::int32_t multiplicand() const { return m_multiplicandValue; }

@@ -171,13 +171,6 @@ void Form::dispatch(QObject *component, Event event, QObject *sender)
     }
 }
 
-void Form::runEnterHandler(QWidget *control)
-{
-    // Runs inside the handler that asked for it, so an error ends that handler too.
-    if (const Handler *handler = handlerFor(control, Event::Enter))
-        (*handler)(nullptr);
-}
-
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)

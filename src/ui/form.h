@@ -46,7 +46,6 @@ public:
 
     // Events
     void bind(QObject *component, Event event, Handler handler);
-    void runEnterHandler(QWidget *control);
     QWidget *activeControl() const;
     // Moves the focus unless the control cannot take it (hidden, disabled,
     // or on a page that is not shown); such a request is ignored. A move to
