@@ -89,6 +89,8 @@ private Q_SLOTS:
     void translationsAreComplete();
     void rulesAndSentencesFitTheirPanels_data();
     void rulesAndSentencesFitTheirPanels();
+    void rulesAddCarriedTensInEveryLanguage_data();
+    void rulesAddCarriedTensInEveryLanguage();
     void languageChangesInTheMiddleOfAnExercise();
 };
 
@@ -244,6 +246,38 @@ void TestLanguages::rulesAndSentencesFitTheirPanels()
         }
     }
     QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(u'\n')));
+}
+
+void TestLanguages::rulesAddCarriedTensInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("carriedTens");
+
+    QTest::newRow("de: Zehnerübertrag") << "de" << QStringLiteral("Zehner\u00fcbertrag");
+    QTest::newRow("fr: retenue") << "fr" << "retenue";
+    QTest::newRow("es: llevadas") << "es" << "llevadas";
+}
+
+// A rule line that tells the pupil to add the carried tens says so in every
+// language: a translation that drops it leads to a wrong digit.
+void TestLanguages::rulesAddCarriedTensInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, carriedTens);
+
+    Languages languages;
+    QVERIFY(languages.use(language));
+    QStringList missing;
+    for (int multiplier = 0; multiplier <= 9; ++multiplier) {
+        for (const std::string_view line : guide::ruleLines(multiplier)) {
+            const std::string source(line);
+            const QString translated = QCoreApplication::translate("Rules", source.c_str());
+            if (QString::fromStdString(source).contains(QStringLiteral("carried tens"), Qt::CaseInsensitive)
+                && !translated.contains(carriedTens, Qt::CaseInsensitive))
+                missing << translated;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
 }
 
 void TestLanguages::languageChangesInTheMiddleOfAnExercise()

@@ -1106,10 +1106,6 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
         <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Verdopple das Ergebnis. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
-        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number of the multiplicand.</source>
-        <translation>Zieh jede mittlere Zahl von NEUN ab. Verdopple das Ergebnis. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Mach das auch mit der letzten Zahl des Multiplikanden.</translation>
-    </message>
-    <message>
         <source>Take HALF the last number and reduce it by TWO. Add "carried tens". Write down the result.</source>
         <translation>Nimm die HÄLFTE der letzten Zahl und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
@@ -1198,12 +1194,16 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
         <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
-        <source>Subtract each number from NINE. Add the WHOLE neighbor. Write down the result.</source>
-        <translation>Zieh jede Zahl von NEUN ab. Addiere den GANZEN Nachbarn. Schreib das Ergebnis auf.</translation>
-    </message>
-    <message>
         <source>Take the left hand number and reduce it by ONE. Add "carried tens". Write down the result.</source>
         <translation>Nimm die Zahl ganz links und verringere sie um EINS. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Do this to the last number of the multiplicand.</source>
+        <translation>Zieh jede mittlere Zahl von NEUN ab. Verdopple das Ergebnis. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Mach das auch mit der letzten Zahl des Multiplikanden.</translation>
+    </message>
+    <message>
+        <source>Subtract each number from NINE. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
+        <translation>Zieh jede Zahl von NEUN ab. Addiere den GANZEN Nachbarn. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
 </context>
 <context>

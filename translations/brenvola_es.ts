@@ -1105,10 +1105,6 @@ El programa recuerda el zoom para la próxima vez.</translation>
         <translation>A DIEZ réstale el primer número del multiplicando. Duplica el resultado. Si el número original es impar, suma CINCO. Escribe el resultado.</translation>
     </message>
     <message>
-        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number of the multiplicand.</source>
-        <translation>A NUEVE réstale cada número del medio. Duplica el resultado. Suma la MITAD del vecino, sin la fracción. Si el número original es impar, suma CINCO. Haz lo mismo con el último número del multiplicando.</translation>
-    </message>
-    <message>
         <source>Take HALF the last number and reduce it by TWO. Add "carried tens". Write down the result.</source>
         <translation>Toma la MITAD del último número y réstale DOS. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
@@ -1197,12 +1193,16 @@ El programa recuerda el zoom para la próxima vez.</translation>
         <translation>A DIEZ réstale el primer número del multiplicando. Escribe el resultado.</translation>
     </message>
     <message>
-        <source>Subtract each number from NINE. Add the WHOLE neighbor. Write down the result.</source>
-        <translation>A NUEVE réstale cada número. Suma el vecino ENTERO. Escribe el resultado.</translation>
-    </message>
-    <message>
         <source>Take the left hand number and reduce it by ONE. Add "carried tens". Write down the result.</source>
         <translation>Toma el número que está más a la izquierda y réstale UNO. Suma las «llevadas». Escribe el resultado.</translation>
+    </message>
+    <message>
+        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Do this to the last number of the multiplicand.</source>
+        <translation>A NUEVE réstale cada número del medio. Duplica el resultado. Suma la MITAD del vecino, sin la fracción. Si el número original es impar, suma CINCO. Suma las «llevadas». Haz lo mismo con el último número del multiplicando.</translation>
+    </message>
+    <message>
+        <source>Subtract each number from NINE. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
+        <translation>A NUEVE réstale cada número. Suma el vecino ENTERO. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
 </context>
 <context>

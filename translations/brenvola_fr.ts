@@ -1106,10 +1106,6 @@ Le programme retient le zoom pour la prochaine fois.</translation>
         <translation>Soustrais de DIX le premier nombre du multiplicande. Double le résultat. Si le nombre de départ est impair, ajoute CINQ. Écris le résultat.</translation>
     </message>
     <message>
-        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number of the multiplicand.</source>
-        <translation>Soustrais de NEUF chaque nombre du milieu. Double le résultat. Ajoute la MOITIÉ du voisin, sans la fraction. Si le nombre de départ est impair, ajoute CINQ. Fais de même avec le dernier nombre du multiplicande.</translation>
-    </message>
-    <message>
         <source>Take HALF the last number and reduce it by TWO. Add "carried tens". Write down the result.</source>
         <translation>Prends la MOITIÉ du dernier nombre et diminue-la de DEUX. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
@@ -1198,12 +1194,16 @@ Le programme retient le zoom pour la prochaine fois.</translation>
         <translation>Soustrais de DIX le premier nombre du multiplicande. Écris le résultat.</translation>
     </message>
     <message>
-        <source>Subtract each number from NINE. Add the WHOLE neighbor. Write down the result.</source>
-        <translation>Soustrais de NEUF chaque nombre. Ajoute le voisin ENTIER. Écris le résultat.</translation>
-    </message>
-    <message>
         <source>Take the left hand number and reduce it by ONE. Add "carried tens". Write down the result.</source>
         <translation>Prends le nombre tout à gauche et diminue-le de UN. Ajoute la « retenue ». Écris le résultat.</translation>
+    </message>
+    <message>
+        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Do this to the last number of the multiplicand.</source>
+        <translation>Soustrais de NEUF chaque nombre du milieu. Double le résultat. Ajoute la MOITIÉ du voisin, sans la fraction. Si le nombre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Fais de même avec le dernier nombre du multiplicande.</translation>
+    </message>
+    <message>
+        <source>Subtract each number from NINE. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
+        <translation>Soustrais de NEUF chaque nombre. Ajoute le voisin ENTIER. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
 </context>
 <context>
