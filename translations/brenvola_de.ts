@@ -785,16 +785,6 @@ Click on Work Page in the menu to open it.</source>
 Klicke im Menü auf „Rechenseite“, um sie zu öffnen.</translation>
     </message>
     <message>
-        <source>Enter a Multiplicand.
-This can be any four numbers. 
-We recommend that you start with a simple number,
-like 2222 or 3333.</source>
-        <translation>Gib einen Multiplikanden ein.
-Er kann bis zu vier Ziffern haben. 
-Wir empfehlen dir, mit einer einfachen Zahl anzufangen,
-zum Beispiel 2222 oder 3333.</translation>
-    </message>
-    <message>
         <source>Enter a single digit Multiplier.
 We recommend that you start with 5.
 The rule for five is an easy one to begin with.
@@ -817,18 +807,6 @@ Folge den Tipps unter dem Produkt.
 Übe jede Regel, bis du sie so gut kannst wie das Einmaleins.</translation>
     </message>
     <message>
-        <source>Once you have solved the problem, you can use the TAB key to move back once the product is in place if you wish to review your steps.</source>
-        <translation>Wenn du die Aufgabe gelöst hast und das Produkt dasteht, kannst du mit der TAB-Taste zurückgehen, um dir deine Schritte noch einmal anzusehen.</translation>
-    </message>
-    <message>
-        <source>After a solved problem you may enter another multiplicand
-and keep the multiplier, to practice one rule on many numbers.
-Use the TAB key to move the cursor to the multiplicand and then to the multiplier.</source>
-        <translation>Nach einer gelösten Aufgabe kannst du einen anderen Multiplikanden eingeben
-und den Multiplikator behalten, um eine Regel an vielen Zahlen zu üben.
-Mit der TAB-Taste bringst du den Cursor zum Multiplikanden und dann zum Multiplikator.</translation>
-    </message>
-    <message>
         <source>Incorrect answers are not accepted. If the number you type into the product field does not appear, it is not correct. 
 Read the rules and guidelines again.
 This is the quick start guide to the program.</source>
@@ -843,12 +821,6 @@ You will find it in the box just below the product fields.</source>
         <translation>Hilfe/ Führe mich
 Die Schrittanleitung gibt dir zu jedem Schritt einen Tipp.
 Du findest sie im Kasten direkt unter den Feldern des Produkts.</translation>
-    </message>
-    <message>
-        <source>Help/ Show Rules
-The entire algorithm is visible below the guidance box.</source>
-        <translation>Hilfe/ Regeln zeigen
-Unter dem Kasten der Schrittanleitung siehst du den ganzen Rechenweg.</translation>
     </message>
     <message>
         <source>Help/ Show Answer 
@@ -927,10 +899,6 @@ Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
         <translation>Multiplizieren ohne Einmaleins!</translation>
     </message>
     <message>
-        <source>Numiro shows students another way to understand multiplication without tables. The method can be understood through Algebra. See the book for more information. Details about the book are at the web site. </source>
-        <translation>Numiro zeigt Schülerinnen und Schülern einen anderen Weg, das Multiplizieren ohne Einmaleins zu verstehen. Die Methode lässt sich mit Algebra erklären. Mehr dazu findest du im Buch. Angaben zum Buch stehen auf der Website. </translation>
-    </message>
-    <message>
         <source>Free software for every classroom</source>
         <translation>Freie Software für jedes Klassenzimmer</translation>
     </message>
@@ -971,6 +939,59 @@ Verkleinern (Strg und -) macht sie wieder kleiner.
 Originalgröße (Strg und 0) bringt sie auf die Größe zurück, für die sie gemacht sind.
 Die Rechenseite ist nie kleiner als die gewählte Vergrößerung. In einem größeren Fenster wächst sie weiter, bis sie das Fenster füllt.
 Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
+    </message>
+    <message>
+        <source>Enter a Multiplicand.
+It can have up to four digits. 
+We recommend that you start with a simple number,
+like 2222 or 3333.</source>
+        <translation>Gib einen Multiplikanden ein.
+Er kann bis zu vier Ziffern haben. 
+Wir empfehlen dir, mit einer einfachen Zahl anzufangen, zum Beispiel 2222 oder 3333.</translation>
+    </message>
+    <message>
+        <source>Which number is which?
+The first number of the multiplicand is its units digit, on the right: start there and work from right to left.
+The neighbor of a digit is the digit to its right; the first number has none.
+The last number, or left-hand number, is the digit furthest to the left.</source>
+        <translation>Welche Ziffer ist welche?
+Die erste Ziffer des Multiplikanden ist die Einerziffer, ganz rechts: Dort fängst du an und rechnest von rechts nach links.
+Der Nachbar einer Ziffer ist die Ziffer rechts daneben; die erste Ziffer hat keinen.
+Die letzte Ziffer ist die Ziffer ganz links.</translation>
+    </message>
+    <message>
+        <source>When the product is complete, the tutor says "Very Good!" and empties the sheet, with the cursor in the multiplicand for your next problem.</source>
+        <translation>Wenn das Produkt fertig ist, sagt das Programm „Sehr gut!“ und leert das Blatt. Der Cursor steht dann im Multiplikanden, bereit für deine nächste Aufgabe.</translation>
+    </message>
+    <message>
+        <source>To practice one rule on many numbers, enter a new multiplicand and the same multiplier each time, or let the tutor set exercises for a group of rules under Practice/ Multipliers.</source>
+        <translation>Um eine Regel an vielen Zahlen zu üben, gib jedes Mal einen neuen Multiplikanden und denselben Multiplikator ein, oder lass dir unter Üben/ Multiplikatoren Aufgaben zu einer Gruppe von Regeln stellen.</translation>
+    </message>
+    <message>
+        <source>The Rule
+The whole rule for your multiplier is always shown, below the step guide.</source>
+        <translation>Die Regel
+Die ganze Regel für deinen Multiplikator steht immer unter der Schrittanleitung.</translation>
+    </message>
+    <message>
+        <source>Help/ Language
+Choose the language of the tutor. The exercise in hand stays as it is.</source>
+        <translation>Hilfe/ Sprache
+Wähle die Sprache des Programms. Die Aufgabe, an der du gerade rechnest, bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The keyboard
+F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
+TAB moves between the cells of the work page.
+Alt with the underlined letter of a menu opens it.</source>
+        <translation>Die Tastatur
+F10 öffnet die Menüleiste: Mit den Pfeiltasten bewegst du dich darin, die Eingabetaste wählt aus und Esc schließt sie.
+Mit der TAB-Taste springst du auf der Rechenseite von Feld zu Feld.
+Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</translation>
+    </message>
+    <message>
+        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
+        <translation>Dieses Programm zeigt Kindern einen anderen Weg zum Multiplizieren: ohne Einmaleins, Ziffer für Ziffer. Warum die Methode funktioniert, kann man mit Algebra verstehen.</translation>
     </message>
 </context>
 <context>

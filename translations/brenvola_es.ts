@@ -784,16 +784,6 @@ Click on Work Page in the menu to open it.</source>
 Haz clic en «Página de cálculo» en el menú para abrirla.</translation>
     </message>
     <message>
-        <source>Enter a Multiplicand.
-This can be any four numbers. 
-We recommend that you start with a simple number,
-like 2222 or 3333.</source>
-        <translation>Escribe un multiplicando.
-Puede tener hasta cuatro cifras. 
-Te recomendamos empezar con un número sencillo,
-como 2222 o 3333.</translation>
-    </message>
-    <message>
         <source>Enter a single digit Multiplier.
 We recommend that you start with 5.
 The rule for five is an easy one to begin with.
@@ -816,18 +806,6 @@ Sigue los consejos que aparecen debajo del producto.
 Practica cada regla hasta que te la sepas tan bien como las tablas de multiplicar.</translation>
     </message>
     <message>
-        <source>Once you have solved the problem, you can use the TAB key to move back once the product is in place if you wish to review your steps.</source>
-        <translation>Cuando hayas resuelto el problema y el producto esté completo, puedes usar la tecla TAB para volver atrás si quieres repasar tus pasos.</translation>
-    </message>
-    <message>
-        <source>After a solved problem you may enter another multiplicand
-and keep the multiplier, to practice one rule on many numbers.
-Use the TAB key to move the cursor to the multiplicand and then to the multiplier.</source>
-        <translation>Después de resolver un problema, puedes escribir otro multiplicando
-y mantener el multiplicador, para practicar una regla con muchos números.
-Usa la tecla TAB para llevar el cursor al multiplicando y luego al multiplicador.</translation>
-    </message>
-    <message>
         <source>Incorrect answers are not accepted. If the number you type into the product field does not appear, it is not correct. 
 Read the rules and guidelines again.
 This is the quick start guide to the program.</source>
@@ -842,12 +820,6 @@ You will find it in the box just below the product fields.</source>
         <translation>Ayuda/ Guíame
 La guía paso a paso te da un consejo en cada paso.
 La encontrarás en el recuadro justo debajo de las casillas del producto.</translation>
-    </message>
-    <message>
-        <source>Help/ Show Rules
-The entire algorithm is visible below the guidance box.</source>
-        <translation>Ayuda/ Ver las reglas
-El algoritmo completo se ve debajo del recuadro de la guía.</translation>
     </message>
     <message>
         <source>Help/ Show Answer 
@@ -926,10 +898,6 @@ Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu m
         <translation>¡Multiplica sin las tablas!</translation>
     </message>
     <message>
-        <source>Numiro shows students another way to understand multiplication without tables. The method can be understood through Algebra. See the book for more information. Details about the book are at the web site. </source>
-        <translation>Numiro muestra a los alumnos otra manera de entender la multiplicación sin tablas. El método se puede entender con el álgebra. Consulta el libro para saber más. Los datos del libro están en el sitio web. </translation>
-    </message>
-    <message>
         <source>Free software for every classroom</source>
         <translation>Software libre para todas las aulas</translation>
     </message>
@@ -970,6 +938,59 @@ Reducir (Ctrl y -) las vuelve a hacer más pequeñas.
 Tamaño real (Ctrl y 0) les devuelve el tamaño para el que se hicieron.
 La página de cálculo nunca es más pequeña que el zoom que eliges. En una ventana más grande crece todavía más, hasta llenar la ventana.
 El programa recuerda el zoom para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>Enter a Multiplicand.
+It can have up to four digits. 
+We recommend that you start with a simple number,
+like 2222 or 3333.</source>
+        <translation>Escribe un multiplicando.
+Puede tener hasta cuatro cifras. 
+Te recomendamos empezar con un número sencillo, como 2222 o 3333.</translation>
+    </message>
+    <message>
+        <source>Which number is which?
+The first number of the multiplicand is its units digit, on the right: start there and work from right to left.
+The neighbor of a digit is the digit to its right; the first number has none.
+The last number, or left-hand number, is the digit furthest to the left.</source>
+        <translation>¿Qué cifra es cuál?
+La primera cifra del multiplicando es la de las unidades, la que está más a la derecha: empieza por ella y avanza de derecha a izquierda.
+La vecina de una cifra es la cifra de su derecha; la primera cifra no tiene vecina.
+La última cifra es la que está más a la izquierda.</translation>
+    </message>
+    <message>
+        <source>When the product is complete, the tutor says "Very Good!" and empties the sheet, with the cursor in the multiplicand for your next problem.</source>
+        <translation>Cuando el producto está completo, el programa dice «¡Muy bien!» y borra la hoja. El cursor te espera entonces en el multiplicando para tu próximo ejercicio.</translation>
+    </message>
+    <message>
+        <source>To practice one rule on many numbers, enter a new multiplicand and the same multiplier each time, or let the tutor set exercises for a group of rules under Practice/ Multipliers.</source>
+        <translation>Para practicar una regla con muchos números, escribe cada vez un multiplicando nuevo y el mismo multiplicador, o deja que el programa te ponga ejercicios de un grupo de reglas en Práctica/ Multiplicadores.</translation>
+    </message>
+    <message>
+        <source>The Rule
+The whole rule for your multiplier is always shown, below the step guide.</source>
+        <translation>La regla
+La regla completa de tu multiplicador se ve siempre debajo de la guía paso a paso.</translation>
+    </message>
+    <message>
+        <source>Help/ Language
+Choose the language of the tutor. The exercise in hand stays as it is.</source>
+        <translation>Ayuda/ Idioma
+Elige el idioma del programa. El ejercicio que estás haciendo no cambia.</translation>
+    </message>
+    <message>
+        <source>The keyboard
+F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
+TAB moves between the cells of the work page.
+Alt with the underlined letter of a menu opens it.</source>
+        <translation>El teclado
+F10 abre la barra de menús: las flechas se mueven por ella, Intro elige y Esc la cierra.
+La tecla TAB pasa de una casilla a otra en la página de cálculo.
+Alt con la letra subrayada de un menú abre ese menú.</translation>
+    </message>
+    <message>
+        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
+        <translation>Este programa enseña a los alumnos otra manera de multiplicar, sin las tablas, cifra a cifra. Con el álgebra se puede entender por qué funciona el método.</translation>
     </message>
 </context>
 <context>

@@ -785,16 +785,6 @@ Click on Work Page in the menu to open it.</source>
 Clique sur « Page de calcul » dans le menu pour l'ouvrir.</translation>
     </message>
     <message>
-        <source>Enter a Multiplicand.
-This can be any four numbers. 
-We recommend that you start with a simple number,
-like 2222 or 3333.</source>
-        <translation>Tape un multiplicande.
-Il peut avoir jusqu'à quatre chiffres. 
-Nous te conseillons de commencer par un nombre simple,
-comme 2222 ou 3333.</translation>
-    </message>
-    <message>
         <source>Enter a single digit Multiplier.
 We recommend that you start with 5.
 The rule for five is an easy one to begin with.
@@ -817,18 +807,6 @@ Suis les conseils donnés sous le produit.
 Entraîne-toi à chaque règle jusqu'à la connaître aussi bien que les tables de multiplication.</translation>
     </message>
     <message>
-        <source>Once you have solved the problem, you can use the TAB key to move back once the product is in place if you wish to review your steps.</source>
-        <translation>Une fois le problème résolu et le produit en place, tu peux utiliser la touche TAB pour revenir en arrière si tu veux revoir tes étapes.</translation>
-    </message>
-    <message>
-        <source>After a solved problem you may enter another multiplicand
-and keep the multiplier, to practice one rule on many numbers.
-Use the TAB key to move the cursor to the multiplicand and then to the multiplier.</source>
-        <translation>Après un problème résolu, tu peux taper un autre multiplicande
-et garder le multiplicateur, pour t'entraîner à une règle sur beaucoup de nombres.
-Utilise la touche TAB pour amener le curseur sur le multiplicande, puis sur le multiplicateur.</translation>
-    </message>
-    <message>
         <source>Incorrect answers are not accepted. If the number you type into the product field does not appear, it is not correct. 
 Read the rules and guidelines again.
 This is the quick start guide to the program.</source>
@@ -843,12 +821,6 @@ You will find it in the box just below the product fields.</source>
         <translation>Aide/ Guide-moi
 Le guide pas à pas te donne un conseil à chaque étape.
 Tu le trouveras dans le cadre juste sous les cases du produit.</translation>
-    </message>
-    <message>
-        <source>Help/ Show Rules
-The entire algorithm is visible below the guidance box.</source>
-        <translation>Aide/ Voir les règles
-La méthode de calcul complète est affichée sous le cadre du guide.</translation>
     </message>
     <message>
         <source>Help/ Show Answer 
@@ -927,10 +899,6 @@ Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier 
         <translation>Multiplie sans les tables !</translation>
     </message>
     <message>
-        <source>Numiro shows students another way to understand multiplication without tables. The method can be understood through Algebra. See the book for more information. Details about the book are at the web site. </source>
-        <translation>Numiro montre aux élèves une autre façon de comprendre la multiplication sans les tables. La méthode s'explique grâce à l'algèbre. Pour en savoir plus, consulte le livre. Les détails sur le livre se trouvent sur le site web. </translation>
-    </message>
-    <message>
         <source>Free software for every classroom</source>
         <translation>Un logiciel libre pour chaque classe</translation>
     </message>
@@ -971,6 +939,59 @@ Zoom arrière (Ctrl et -) les rapetisse à nouveau.
 Taille réelle (Ctrl et 0) leur rend la taille pour laquelle elles ont été faites.
 La page de calcul n'est jamais plus petite que le zoom choisi. Dans une fenêtre plus grande, elle grandit encore jusqu'à remplir la fenêtre.
 Le programme retient le zoom pour la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>Enter a Multiplicand.
+It can have up to four digits. 
+We recommend that you start with a simple number,
+like 2222 or 3333.</source>
+        <translation>Tape un multiplicande.
+Il peut avoir jusqu'à quatre chiffres. 
+Nous te conseillons de commencer par un nombre simple, comme 2222 ou 3333.</translation>
+    </message>
+    <message>
+        <source>Which number is which?
+The first number of the multiplicand is its units digit, on the right: start there and work from right to left.
+The neighbor of a digit is the digit to its right; the first number has none.
+The last number, or left-hand number, is the digit furthest to the left.</source>
+        <translation>Quel chiffre est lequel ?
+Le premier chiffre du multiplicande est le chiffre des unités, tout à droite : tu commences par lui et tu avances de droite à gauche.
+Le voisin d'un chiffre est son voisin de droite ; le premier chiffre n'a pas de voisin.
+Le dernier chiffre est le chiffre tout à gauche.</translation>
+    </message>
+    <message>
+        <source>When the product is complete, the tutor says "Very Good!" and empties the sheet, with the cursor in the multiplicand for your next problem.</source>
+        <translation>Quand le produit est complet, le programme dit « Très bien ! » et efface la feuille. Le curseur t'attend alors dans le multiplicande pour ton prochain calcul.</translation>
+    </message>
+    <message>
+        <source>To practice one rule on many numbers, enter a new multiplicand and the same multiplier each time, or let the tutor set exercises for a group of rules under Practice/ Multipliers.</source>
+        <translation>Pour t'entraîner à une règle sur beaucoup de nombres, tape chaque fois un nouveau multiplicande et le même multiplicateur, ou laisse le programme te poser des exercices sur un groupe de règles dans Entraînement/ Multiplicateurs.</translation>
+    </message>
+    <message>
+        <source>The Rule
+The whole rule for your multiplier is always shown, below the step guide.</source>
+        <translation>La règle
+La règle complète de ton multiplicateur est toujours affichée sous le guide pas à pas.</translation>
+    </message>
+    <message>
+        <source>Help/ Language
+Choose the language of the tutor. The exercise in hand stays as it is.</source>
+        <translation>Aide/ Langue
+Choisis la langue du programme. L'exercice en cours reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The keyboard
+F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
+TAB moves between the cells of the work page.
+Alt with the underlined letter of a menu opens it.</source>
+        <translation>Le clavier
+F10 ouvre la barre de menus : les flèches s'y déplacent, Entrée choisit et Échap la referme.
+La touche TAB passe d'une case à l'autre sur la page de calcul.
+Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
+    </message>
+    <message>
+        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
+        <translation>Ce programme montre aux élèves une autre façon de multiplier, sans les tables, chiffre après chiffre. L'algèbre permet de comprendre pourquoi la méthode marche.</translation>
     </message>
 </context>
 <context>
