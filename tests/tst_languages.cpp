@@ -91,6 +91,8 @@ private Q_SLOTS:
     void rulesAndSentencesFitTheirPanels();
     void rulesAddCarriedTensInEveryLanguage_data();
     void rulesAddCarriedTensInEveryLanguage();
+    void menuAcceleratorsDoNotClash_data();
+    void menuAcceleratorsDoNotClash();
     void languageChangesInTheMiddleOfAnExercise();
 };
 
@@ -280,6 +282,53 @@ void TestLanguages::rulesAddCarriedTensInEveryLanguage()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
 }
 
+void TestLanguages::menuAcceleratorsDoNotClash_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Every item of the menu bar and of each menu has an underlined letter, and
+// no two items of one menu share it: Alt and the letter, or the letter in
+// an open menu, would otherwise not choose the item the pupil means.
+void TestLanguages::menuAcceleratorsDoNotClash()
+{
+    QFETCH(QString, language);
+    Pupil pupil;
+    QVERIFY(pupil.ready());
+    pupil.window->setLanguage(language);
+
+    QList<QWidget *> menus{pupil.window->menuBar()};
+    for (QMenu *menu : pupil.window->findChildren<QMenu *>())
+        menus << menu;
+    QStringList faults;
+    for (const QWidget *menu : menus) {
+        QHash<QChar, QString> taken;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QString caption = action->text();
+            QString letters;
+            for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+                if (caption.at(i) != u'&')
+                    continue;
+                if (caption.at(i + 1) != u'&')
+                    letters += caption.at(i + 1).toCaseFolded();
+                ++i;
+            }
+            if (letters.size() != 1) {
+                faults << QStringLiteral("%1: %2 underlined letters").arg(caption).arg(letters.size());
+                continue;
+            }
+            if (taken.contains(letters.front()))
+                faults << QStringLiteral("%1 and %2 share %3").arg(taken.value(letters.front()), caption, letters);
+            taken.insert(letters.front(), caption);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
 void TestLanguages::languageChangesInTheMiddleOfAnExercise()
 {
     Pupil pupil;
@@ -296,8 +345,8 @@ void TestLanguages::languageChangesInTheMiddleOfAnExercise()
     QVERIFY(!pupil.item(QStringLiteral("EnglishItem"))->isChecked());
     QCOMPARE(pupil.texts(QStringLiteral("Emd"), 4) + pupil.texts(QStringLiteral("Ep"), 5), sheet);
     QCOMPARE(pupil.focused(), QStringLiteral("Ep3"));
-    QCOMPARE(pupil.item(QStringLiteral("Practice"))->text(), QCoreApplication::translate("MainWindow", "Practice"));
-    QVERIFY(pupil.item(QStringLiteral("Practice"))->text() != QStringLiteral("Practice"));
+    QCOMPARE(pupil.item(QStringLiteral("Practice"))->text(), QCoreApplication::translate("MainWindow", "&Practice"));
+    QVERIFY(pupil.item(QStringLiteral("Practice"))->text() != QStringLiteral("&Practice"));
     const QString germanGuide = pupil.memo(QStringLiteral("MemoGuideMe"))->toPlainText();
     QVERIFY(germanGuide != englishGuide);
     QVERIFY2(germanGuide.contains(u'5'), qPrintable(germanGuide));
@@ -309,7 +358,7 @@ void TestLanguages::languageChangesInTheMiddleOfAnExercise()
     QVERIFY(pupil.messages.first() != QStringLiteral("Very Good!"));
 
     pupil.item(QStringLiteral("EnglishItem"))->trigger();
-    QCOMPARE(pupil.item(QStringLiteral("Practice"))->text(), QStringLiteral("Practice"));
+    QCOMPARE(pupil.item(QStringLiteral("Practice"))->text(), QStringLiteral("&Practice"));
 }
 
 QTEST_MAIN(TestLanguages)

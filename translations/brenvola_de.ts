@@ -226,128 +226,32 @@
         <translation>Corvane-Brenvola-Multiplikation</translation>
     </message>
     <message>
-        <source>Story Page</source>
-        <translation>Geschichte</translation>
-    </message>
-    <message>
-        <source>Work Page</source>
-        <translation>Rechenseite</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Üben</translation>
-    </message>
-    <message>
-        <source>New Exercise</source>
-        <translation>Neue Aufgabe</translation>
-    </message>
-    <message>
         <source>Sets a new exercise on the work sheet</source>
         <translation>Stellt eine neue Aufgabe auf das Rechenblatt</translation>
-    </message>
-    <message>
-        <source>Clear Sheet</source>
-        <translation>Blatt leeren</translation>
     </message>
     <message>
         <source>Leaves the exercise in hand and empties the work sheet</source>
         <translation>Verlässt die Aufgabe und leert das Rechenblatt</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>Ziffern</translation>
-    </message>
-    <message>
-        <source>1 Digit</source>
-        <translation>1 Ziffer</translation>
-    </message>
-    <message>
-        <source>2 Digits</source>
-        <translation>2 Ziffern</translation>
-    </message>
-    <message>
-        <source>3 Digits</source>
-        <translation>3 Ziffern</translation>
-    </message>
-    <message>
-        <source>4 Digits</source>
-        <translation>4 Ziffern</translation>
-    </message>
-    <message>
-        <source>Multipliers</source>
-        <translation>Multiplikatoren</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>0, 1 and 2</source>
-        <translation>0, 1 und 2</translation>
-    </message>
-    <message>
-        <source>5, 6 and 7</source>
-        <translation>5, 6 und 7</translation>
-    </message>
-    <message>
-        <source>3 and 4</source>
-        <translation>3 und 4</translation>
-    </message>
-    <message>
-        <source>8 and 9</source>
-        <translation>8 und 9</translation>
-    </message>
-    <message>
-        <source>What I Get Wrong</source>
-        <translation>Was ich falsch mache</translation>
-    </message>
-    <message>
         <source>Sets more exercises with the rules and columns you get wrong</source>
         <translation>Stellt mehr Aufgaben mit den Regeln und Spalten, bei denen du Fehler machst</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <source>Save Progress...</source>
-        <translation>Fortschritt speichern...</translation>
     </message>
     <message>
         <source>Writes this session's exercises to a file you choose</source>
         <translation>Schreibt die Aufgaben dieser Stunde in eine Datei, die du wählst</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Inhalt</translation>
-    </message>
-    <message>
-        <source>Show Answer</source>
-        <translation>Lösung zeigen</translation>
     </message>
     <message>
         <source>Shows the whole product to the right of the product cells</source>
         <translation>Zeigt das ganze Produkt rechts neben den Feldern des Produkts</translation>
     </message>
     <message>
-        <source>GuideMe</source>
-        <translation>Führe mich</translation>
-    </message>
-    <message>
         <source>Shows a sentence on how to get the digit of the current column</source>
         <translation>Zeigt einen Satz dazu, wie du die Ziffer der aktuellen Spalte findest</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
     </message>
     <message>
         <source>Story page</source>
@@ -542,20 +446,120 @@
         <translation>Antwort: das ganze Produkt</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
+        <source>&amp;Story Page</source>
+        <translation>&amp;Geschichte</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>Vergrößern</translation>
+        <source>&amp;Work Page</source>
+        <translation>&amp;Rechenseite</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
-        <translation>Verkleinern</translation>
+        <source>&amp;Practice</source>
+        <translation>&amp;Üben</translation>
     </message>
     <message>
-        <source>Actual Size</source>
-        <translation>Originalgröße</translation>
+        <source>&amp;New Exercise</source>
+        <translation>&amp;Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sheet</source>
+        <translation>Blatt &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Digits</source>
+        <translation>&amp;Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;1 Digit</source>
+        <translation>&amp;1 Ziffer</translation>
+    </message>
+    <message>
+        <source>&amp;2 Digits</source>
+        <translation>&amp;2 Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;3 Digits</source>
+        <translation>&amp;3 Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;4 Digits</source>
+        <translation>&amp;4 Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers</source>
+        <translation>&amp;Multiplikatoren</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;0, 1 and 2</source>
+        <translation>&amp;0, 1 und 2</translation>
+    </message>
+    <message>
+        <source>&amp;5, 6 and 7</source>
+        <translation>&amp;5, 6 und 7</translation>
+    </message>
+    <message>
+        <source>&amp;3 and 4</source>
+        <translation>&amp;3 und 4</translation>
+    </message>
+    <message>
+        <source>&amp;8 and 9</source>
+        <translation>&amp;8 und 9</translation>
+    </message>
+    <message>
+        <source>&amp;What I Get Wrong</source>
+        <translation>&amp;Was ich falsch mache</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress</source>
+        <translation>&amp;Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Save Progress...</source>
+        <translation>Fortschritt &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Actual &amp;Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Show &amp;Answer</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Guide Me</source>
+        <translation>&amp;Schrittanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>S&amp;prache</translation>
     </message>
 </context>
 <context>

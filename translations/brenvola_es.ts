@@ -226,128 +226,32 @@
         <translation>Multiplicación Corvane Brenvola</translation>
     </message>
     <message>
-        <source>Story Page</source>
-        <translation>Página de la historia</translation>
-    </message>
-    <message>
-        <source>Work Page</source>
-        <translation>Página de cálculo</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
-    </message>
-    <message>
-        <source>New Exercise</source>
-        <translation>Nuevo ejercicio</translation>
-    </message>
-    <message>
         <source>Sets a new exercise on the work sheet</source>
         <translation>Pone un nuevo ejercicio en la hoja de cálculo</translation>
-    </message>
-    <message>
-        <source>Clear Sheet</source>
-        <translation>Borrar la hoja</translation>
     </message>
     <message>
         <source>Leaves the exercise in hand and empties the work sheet</source>
         <translation>Deja el ejercicio actual y borra la hoja de cálculo</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>Cifras</translation>
-    </message>
-    <message>
-        <source>1 Digit</source>
-        <translation>1 cifra</translation>
-    </message>
-    <message>
-        <source>2 Digits</source>
-        <translation>2 cifras</translation>
-    </message>
-    <message>
-        <source>3 Digits</source>
-        <translation>3 cifras</translation>
-    </message>
-    <message>
-        <source>4 Digits</source>
-        <translation>4 cifras</translation>
-    </message>
-    <message>
-        <source>Multipliers</source>
-        <translation>Multiplicadores</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
-        <source>0, 1 and 2</source>
-        <translation>0, 1 y 2</translation>
-    </message>
-    <message>
-        <source>5, 6 and 7</source>
-        <translation>5, 6 y 7</translation>
-    </message>
-    <message>
-        <source>3 and 4</source>
-        <translation>3 y 4</translation>
-    </message>
-    <message>
-        <source>8 and 9</source>
-        <translation>8 y 9</translation>
-    </message>
-    <message>
-        <source>What I Get Wrong</source>
-        <translation>Lo que me sale mal</translation>
-    </message>
-    <message>
         <source>Sets more exercises with the rules and columns you get wrong</source>
         <translation>Pone más ejercicios con las reglas y las columnas que te salen mal</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progreso</translation>
-    </message>
-    <message>
-        <source>Save Progress...</source>
-        <translation>Guardar el progreso...</translation>
     </message>
     <message>
         <source>Writes this session's exercises to a file you choose</source>
         <translation>Escribe los ejercicios de esta sesión en un archivo que eliges</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Contenido</translation>
-    </message>
-    <message>
-        <source>Show Answer</source>
-        <translation>Ver la respuesta</translation>
     </message>
     <message>
         <source>Shows the whole product to the right of the product cells</source>
         <translation>Muestra el producto completo a la derecha de las casillas del producto</translation>
     </message>
     <message>
-        <source>GuideMe</source>
-        <translation>Guíame</translation>
-    </message>
-    <message>
         <source>Shows a sentence on how to get the digit of the current column</source>
         <translation>Muestra una frase que explica cómo obtener la cifra de la columna actual</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
     </message>
     <message>
         <source>Story page</source>
@@ -542,20 +446,120 @@
         <translation>Respuesta: el producto entero</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Vista</translation>
+        <source>&amp;Story Page</source>
+        <translation>&amp;Historia</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>Ampliar</translation>
+        <source>&amp;Work Page</source>
+        <translation>&amp;Cálculo</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
-        <translation>Reducir</translation>
+        <source>&amp;Practice</source>
+        <translation>&amp;Práctica</translation>
     </message>
     <message>
-        <source>Actual Size</source>
-        <translation>Tamaño real</translation>
+        <source>&amp;New Exercise</source>
+        <translation>&amp;Nuevo ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sheet</source>
+        <translation>&amp;Borrar la hoja</translation>
+    </message>
+    <message>
+        <source>&amp;Digits</source>
+        <translation>&amp;Cifras</translation>
+    </message>
+    <message>
+        <source>&amp;1 Digit</source>
+        <translation>&amp;1 cifra</translation>
+    </message>
+    <message>
+        <source>&amp;2 Digits</source>
+        <translation>&amp;2 cifras</translation>
+    </message>
+    <message>
+        <source>&amp;3 Digits</source>
+        <translation>&amp;3 cifras</translation>
+    </message>
+    <message>
+        <source>&amp;4 Digits</source>
+        <translation>&amp;4 cifras</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers</source>
+        <translation>&amp;Multiplicadores</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;0, 1 and 2</source>
+        <translation>&amp;0, 1 y 2</translation>
+    </message>
+    <message>
+        <source>&amp;5, 6 and 7</source>
+        <translation>&amp;5, 6 y 7</translation>
+    </message>
+    <message>
+        <source>&amp;3 and 4</source>
+        <translation>&amp;3 y 4</translation>
+    </message>
+    <message>
+        <source>&amp;8 and 9</source>
+        <translation>&amp;8 y 9</translation>
+    </message>
+    <message>
+        <source>&amp;What I Get Wrong</source>
+        <translation>&amp;Lo que me sale mal</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress</source>
+        <translation>&amp;Progreso</translation>
+    </message>
+    <message>
+        <source>&amp;Save Progress...</source>
+        <translation>&amp;Guardar el progreso...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Vista</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>Actual &amp;Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Show &amp;Answer</source>
+        <translation>&amp;Ver la respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;Guide Me</source>
+        <translation>&amp;Guíame</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 <context>

@@ -226,128 +226,32 @@
         <translation>Multiplication Corvane Brenvola</translation>
     </message>
     <message>
-        <source>Story Page</source>
-        <translation>Page de l'histoire</translation>
-    </message>
-    <message>
-        <source>Work Page</source>
-        <translation>Page de calcul</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Entraînement</translation>
-    </message>
-    <message>
-        <source>New Exercise</source>
-        <translation>Nouvel exercice</translation>
-    </message>
-    <message>
         <source>Sets a new exercise on the work sheet</source>
         <translation>Pose un nouvel exercice sur la feuille de calcul</translation>
-    </message>
-    <message>
-        <source>Clear Sheet</source>
-        <translation>Effacer la feuille</translation>
     </message>
     <message>
         <source>Leaves the exercise in hand and empties the work sheet</source>
         <translation>Quitte l'exercice en cours et efface la feuille de calcul</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>Chiffres</translation>
-    </message>
-    <message>
-        <source>1 Digit</source>
-        <translation>1 chiffre</translation>
-    </message>
-    <message>
-        <source>2 Digits</source>
-        <translation>2 chiffres</translation>
-    </message>
-    <message>
-        <source>3 Digits</source>
-        <translation>3 chiffres</translation>
-    </message>
-    <message>
-        <source>4 Digits</source>
-        <translation>4 chiffres</translation>
-    </message>
-    <message>
-        <source>Multipliers</source>
-        <translation>Multiplicateurs</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tous</translation>
-    </message>
-    <message>
-        <source>0, 1 and 2</source>
-        <translation>0, 1 et 2</translation>
-    </message>
-    <message>
-        <source>5, 6 and 7</source>
-        <translation>5, 6 et 7</translation>
-    </message>
-    <message>
-        <source>3 and 4</source>
-        <translation>3 et 4</translation>
-    </message>
-    <message>
-        <source>8 and 9</source>
-        <translation>8 et 9</translation>
-    </message>
-    <message>
-        <source>What I Get Wrong</source>
-        <translation>Ce que je rate</translation>
-    </message>
-    <message>
         <source>Sets more exercises with the rules and columns you get wrong</source>
         <translation>Pose plus d'exercices avec les règles et les colonnes que tu rates</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progrès</translation>
-    </message>
-    <message>
-        <source>Save Progress...</source>
-        <translation>Enregistrer mes progrès...</translation>
     </message>
     <message>
         <source>Writes this session's exercises to a file you choose</source>
         <translation>Écrit les exercices de cette séance dans un fichier que tu choisis</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Sommaire</translation>
-    </message>
-    <message>
-        <source>Show Answer</source>
-        <translation>Voir la réponse</translation>
     </message>
     <message>
         <source>Shows the whole product to the right of the product cells</source>
         <translation>Affiche le produit entier à droite des cases du produit</translation>
     </message>
     <message>
-        <source>GuideMe</source>
-        <translation>Guide-moi</translation>
-    </message>
-    <message>
         <source>Shows a sentence on how to get the digit of the current column</source>
         <translation>Affiche une phrase qui explique comment trouver le chiffre de la colonne en cours</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
     </message>
     <message>
         <source>Story page</source>
@@ -542,20 +446,120 @@
         <translation>Réponse : le produit entier</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Affichage</translation>
+        <source>&amp;Story Page</source>
+        <translation>&amp;Histoire</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>Zoom avant</translation>
+        <source>&amp;Work Page</source>
+        <translation>&amp;Calcul</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
-        <translation>Zoom arrière</translation>
+        <source>&amp;Practice</source>
+        <translation>&amp;Entraînement</translation>
     </message>
     <message>
-        <source>Actual Size</source>
-        <translation>Taille réelle</translation>
+        <source>&amp;New Exercise</source>
+        <translation>&amp;Nouvel exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sheet</source>
+        <translation>&amp;Effacer la feuille</translation>
+    </message>
+    <message>
+        <source>&amp;Digits</source>
+        <translation>&amp;Chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;1 Digit</source>
+        <translation>&amp;1 chiffre</translation>
+    </message>
+    <message>
+        <source>&amp;2 Digits</source>
+        <translation>&amp;2 chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;3 Digits</source>
+        <translation>&amp;3 chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;4 Digits</source>
+        <translation>&amp;4 chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers</source>
+        <translation>&amp;Multiplicateurs</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>&amp;0, 1 and 2</source>
+        <translation>&amp;0, 1 et 2</translation>
+    </message>
+    <message>
+        <source>&amp;5, 6 and 7</source>
+        <translation>&amp;5, 6 et 7</translation>
+    </message>
+    <message>
+        <source>&amp;3 and 4</source>
+        <translation>&amp;3 et 4</translation>
+    </message>
+    <message>
+        <source>&amp;8 and 9</source>
+        <translation>&amp;8 et 9</translation>
+    </message>
+    <message>
+        <source>&amp;What I Get Wrong</source>
+        <translation>&amp;Ce que je rate</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress</source>
+        <translation>&amp;Progrès</translation>
+    </message>
+    <message>
+        <source>&amp;Save Progress...</source>
+        <translation>En&amp;registrer mes progrès...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Actual &amp;Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Show &amp;Answer</source>
+        <translation>&amp;Voir la réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Guide Me</source>
+        <translation>&amp;Guide-moi</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
     </message>
 </context>
 <context>
