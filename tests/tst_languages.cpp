@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void rulesAndSentencesFitTheirPanels();
     void rulesAddCarriedTensInEveryLanguage_data();
     void rulesAddCarriedTensInEveryLanguage();
+    void menuBarFitsTheWindow_data();
+    void menuBarFitsTheWindow();
     void menuAcceleratorsDoNotClash_data();
     void menuAcceleratorsDoNotClash();
     void languageChangesInTheMiddleOfAnExercise();
@@ -280,6 +283,36 @@ void TestLanguages::rulesAddCarriedTensInEveryLanguage()
         }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+}
+
+void TestLanguages::menuBarFitsTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// At the designed size every menu of the bar shows: none is put away
+// behind the bar's extension button, where a pupil would not look for Help.
+void TestLanguages::menuBarFitsTheWindow()
+{
+    QFETCH(QString, language);
+    Pupil pupil;
+    QVERIFY(pupil.ready());
+    pupil.window->setLanguage(language);
+    QMenuBar *bar = pupil.window->menuBar();
+    QCOMPARE(pupil.window->width(), 440);
+    // The bar lays its items out again once the new captions are in.
+    QApplication::processEvents();
+    const auto *extension = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(extension);
+    QStringList hidden;
+    for (QAction *action : bar->actions()) {
+        if (!bar->actionGeometry(action).isValid() || !bar->rect().contains(bar->actionGeometry(action)))
+            hidden << action->text();
+    }
+    QVERIFY2(!extension->isVisible(), qPrintable(hidden.join(QStringLiteral(", "))));
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
 }
 
 void TestLanguages::menuAcceleratorsDoNotClash_data()
