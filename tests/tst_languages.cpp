@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void rulesAndSentencesFitTheirPanels();
     void rulesAddCarriedTensInEveryLanguage_data();
     void rulesAddCarriedTensInEveryLanguage();
+    void pageLinesBreakWhereTheyFit_data();
+    void pageLinesBreakWhereTheyFit();
     void menuBarFitsTheWindow_data();
     void menuBarFitsTheWindow();
     void menuAcceleratorsDoNotClash_data();
@@ -197,7 +200,9 @@ void TestLanguages::translationsAreComplete()
             ++messages;
             QVERIFY2(type.isEmpty(), qPrintable(type + QStringLiteral(": ") + source));
             QVERIFY2(!translation.isEmpty(), qPrintable(source));
-            QCOMPARE(placeholders(translation), placeholders(source));
+            // QString::arg() fills every %1 of a text, so a translation may
+            // name the digit twice where the English names it once.
+            QCOMPARE(placeholders(translation).keys(), placeholders(source).keys());
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
@@ -283,6 +288,55 @@ void TestLanguages::rulesAddCarriedTensInEveryLanguage()
         }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+}
+
+void TestLanguages::pageLinesBreakWhereTheyFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("memo");
+    for (const char *language : {"en", "de", "fr", "es"}) {
+        QTest::addRow("%s story", language) << QString::fromLatin1(language) << "StoryPageItem" << "MemoStory";
+        QTest::addRow("%s help", language) << QString::fromLatin1(language) << "ContentsItem" << "MemoHelp";
+    }
+}
+
+// A line of the story or the help that the page has to wrap must end its
+// sentence: a sentence broken by hand where the page wraps it as well
+// leaves a word or two alone on a line. Measured at the designed size, in
+// the page's own font.
+void TestLanguages::pageLinesBreakWhereTheyFit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, item);
+    QFETCH(QString, memo);
+    Pupil pupil;
+    QVERIFY(pupil.ready());
+    pupil.window->setLanguage(language);
+    pupil.item(item)->trigger();
+    QApplication::processEvents();
+    const ui::Memo *page = pupil.memo(memo);
+    QVERIFY(page->isVisible());
+
+    const qreal width = page->viewport()->width() - 2 * page->document()->documentMargin();
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?:;][\"\u00bb\u201c\u201d)]?\\s*$"));
+    QStringList broken;
+    for (const QString &line : page->lines()) {
+        QTextLayout layout(line, page->font());
+        layout.setTextOption(wrapping);
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine wrapped = layout.createLine(); wrapped.isValid(); wrapped = layout.createLine()) {
+            wrapped.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+        if (lines > 1 && !sentenceEnd.match(line).hasMatch())
+            broken << line;
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
 }
 
 void TestLanguages::menuBarFitsTheWindow_data()

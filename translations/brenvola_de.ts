@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Just write down the number %1!</source>
-        <translation>Schreib einfach die Zahl %1 hin!</translation>
+        <translation>Schreib einfach die Ziffer %1 hin!</translation>
     </message>
     <message>
         <source>Add %1 to itself. Write down the result.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Now you have passed the last number. Just write down any Carried Tens.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Schreib nur den Zehnerübertrag hin, falls es einen gibt.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Schreib nur den Zehnerübertrag hin, falls es einen gibt.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the resulting number. Write down the result.</source>
@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Double the resulting number. Since the original number %1 is odd, add FIVE. Write down the result.</source>
-        <translation>Zieh zuerst %1 von zehn ab. Verdopple die Zahl, die dabei herauskommt. Weil die ursprüngliche Zahl %1 ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh zuerst %1 von zehn ab. Verdopple die Zahl, die dabei herauskommt. Weil %1 ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Zieh %1 von neun ab. Verdopple das Ergebnis. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh %1 von neun ab. Verdopple das Ergebnis. Addiere die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Double the result. Since %1 is an odd number, add FIVE. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Zieh zuerst %1 von neun ab. Verdopple das Ergebnis. Weil %1 eine ungerade Zahl ist, addiere FÜNF. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh zuerst %1 von neun ab. Verdopple das Ergebnis. Weil %1 ungerade ist, addiere FÜNF. Addiere die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number and subtract TWO. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die HÄLFTE der letzten Zahl und zieh ZWEI ab. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag einfach die HÄLFTE der Ziffer ganz links und lass den Rest weg. Zieh ZWEI ab. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract %1 from Ten. Write down the result.</source>
@@ -49,79 +49,79 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Zieh zuerst %1 von zehn ab. Weil %1 eine ungerade Zahl ist, addiere fünf. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh zuerst %1 von zehn ab. Weil %1 ungerade ist, addiere fünf. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Zieh %1 von neun ab und addiere dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh %1 von neun ab und addiere dann die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Since %1 is an odd number, add Five, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Zieh zuerst %1 von neun ab. Weil %1 eine ungerade Zahl ist, addiere fünf und dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh zuerst %1 von neun ab. Weil %1 ungerade ist, addiere fünf und dann die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number and subtract one. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die Hälfte der letzten Zahl und zieh eins ab. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag einfach die Hälfte der Ziffer ganz links und lass den Rest weg. Zieh eins ab. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, write down Zero.</source>
-        <translation>Weil %1 eine gerade Zahl ist, schreib eine Null hin.</translation>
+        <translation>Weil %1 gerade ist, schreib eine Null hin.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, write down Five.</source>
-        <translation>Weil %1 eine ungerade Zahl ist, schreib eine Fünf hin.</translation>
+        <translation>Weil %1 ungerade ist, schreib eine Fünf hin.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, say Zero, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Weil %1 eine gerade Zahl ist, sag null und addiere dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Schreib das Ergebnis auf.</translation>
+        <translation>Weil %1 gerade ist, sag null und addiere dann die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, say Five, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Weil %1 eine ungerade Zahl ist, sag fünf und addiere dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Schreib das Ergebnis auf.</translation>
+        <translation>Weil %1 ungerade ist, sag fünf und addiere dann die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die Hälfte der letzten Zahl. Lass Bruchteile weg. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag einfach die Hälfte der Ziffer ganz links. Lass den Rest weg. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Say the number. Write down the result.</source>
-        <translation>Sag die Zahl. Schreib das Ergebnis auf.</translation>
+        <translation>Sag die Ziffer. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE. Write down the result.</source>
-        <translation>Sag die Zahl. Weil %1 eine ungerade Zahl ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+        <translation>Sag die Ziffer. Weil %1 ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Say the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Sag die Zahl. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Sag die Ziffer. Addiere die Hälfte der Ziffer rechts daneben. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Sag die Zahl. Weil %1 eine ungerade Zahl ist, addiere FÜNF und dann die HÄLFTE der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Sag die Ziffer. Weil %1 ungerade ist, addiere FÜNF und dann die HÄLFTE der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die HÄLFTE der letzten Zahl. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag einfach die HÄLFTE der Ziffer ganz links. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Double the number. Write down the result.</source>
-        <translation>Verdopple die Zahl. Schreib das Ergebnis auf.</translation>
+        <translation>Verdopple die Ziffer. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Verdopple die Zahl. Weil %1 eine ungerade Zahl ist, addiere fünf. Schreib das Ergebnis auf.</translation>
+        <translation>Verdopple die Ziffer. Weil %1 ungerade ist, addiere fünf. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Double the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Verdopple die Zahl. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Verdopple die Ziffer. Addiere die Hälfte der Ziffer rechts daneben. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Verdopple die Zahl. Weil %1 eine ungerade Zahl ist, addiere fünf. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Verdopple die Ziffer. Weil %1 ungerade ist, addiere fünf. Addiere die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die Hälfte der letzten Zahl. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag einfach die Hälfte der Ziffer ganz links. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the result. Write down the result.</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>Zieh %1 von NEUN ab. Verdopple das Ergebnis. Addiere die vorherige Zahl des Multiplikanden. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh %1 von NEUN ab. Verdopple das Ergebnis. Addiere die Ziffer rechts neben der %1. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just reduce the last number by TWO. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Verringere einfach die letzte Zahl um ZWEI. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Verringere einfach die Ziffer ganz links um ZWEI. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Write down the result.</source>
@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>Zieh %1 von NEUN ab. Addiere die vorherige Zahl des Multiplikanden. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh %1 von NEUN ab. Addiere die Ziffer rechts neben der %1. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag die letzte Zahl. Verringere sie um EINS. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag die Ziffer ganz links. Verringere sie um EINS. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
 </context>
 <context>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>%1 column: multiplicand digit %2, neighbor %3.</source>
-        <translation>%1spalte: Ziffer %2 des Multiplikanden, Nachbar %3.</translation>
+        <translation>%1spalte: Ziffer %2 des Multiplikanden, rechts daneben %3.</translation>
     </message>
     <message>
         <source>%1 column, past the multiplicand: neighbor %2.</source>
-        <translation>%1spalte, hinter dem Multiplikanden: Nachbar %2.</translation>
+        <translation>%1spalte, links vom Multiplikanden: rechts daneben %2.</translation>
     </message>
     <message>
         <source>Carried tens: %1.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Ring around the multiplicand's %1 digit</source>
-        <translation>Ring um die %1ziffer des Multiplikanden</translation>
+        <translation>Kreis um die %1ziffer des Multiplikanden</translation>
     </message>
     <message>
         <source>Right.</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Writes this session's exercises to a file you choose</source>
-        <translation>Schreibt die Aufgaben dieser Stunde in eine Datei, die du wählst</translation>
+        <translation>Schreibt die Aufgaben seit dem Programmstart in eine Datei, die du wählst</translation>
     </message>
     <message>
         <source>Help</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Answer: the whole product</source>
-        <translation>Antwort: das ganze Produkt</translation>
+        <translation>Lösung: das ganze Produkt</translation>
     </message>
     <message>
         <source>&amp;Story Page</source>
@@ -575,13 +575,7 @@ the times tables at all. You use a few small rules
 instead, and you write down the answer one digit at
 a time. Brenvola found his rules in a very hard place,
 as you will see.</source>
-        <translation>Das ist die Geschichte eines Mannes namens Brenvola, der
-einen neuen Weg zum Multiplizieren gefunden hat. Mit seiner
-Methode brauchst du das Einmaleins überhaupt nicht.
-Stattdessen benutzt du ein paar kleine Regeln und schreibst
-das Ergebnis Ziffer für Ziffer auf. Brenvola hat seine
-Regeln an einem sehr schweren Ort gefunden, wie du gleich
-sehen wirst.</translation>
+        <translation>Das ist die Geschichte eines Mannes namens Brenvola, der einen neuen Weg zum Multiplizieren gefunden hat. Mit seiner Methode brauchst du das Einmaleins überhaupt nicht. Stattdessen benutzt du ein paar kleine Regeln und schreibst das Ergebnis Ziffer für Ziffer auf. Brenvola hat seine Regeln an einem sehr schweren Ort gefunden, wie du gleich sehen wirst.</translation>
     </message>
     <message>
         <source>Brenvola was born long ago, in a small town far
@@ -591,13 +585,7 @@ birds on the roof and the stars in the sky, and he
 kept asking himself whether there might be a
 quicker way to do sums. When he grew up, numbers
 stayed his best friends.</source>
-        <translation>Brenvola wurde vor langer Zeit in einer kleinen, weit
-entfernten Stadt geboren. Schon als Junge liebte er Zahlen
-mehr als alles andere. Er zählte die Schritte bis zur
-Schule, die Vögel auf dem Dach und die Sterne am Himmel, und
-er fragte sich immer wieder, ob es nicht einen schnelleren
-Weg zum Rechnen geben könnte. Als er erwachsen war, blieben
-Zahlen seine besten Freunde.</translation>
+        <translation>Brenvola wurde vor langer Zeit in einer kleinen, weit entfernten Stadt geboren. Schon als Junge liebte er Zahlen mehr als alles andere. Er zählte die Schritte bis zur Schule, die Vögel auf dem Dach und die Sterne am Himmel, und er fragte sich immer wieder, ob es nicht einen schnelleren Weg zum Rechnen geben könnte. Als er erwachsen war, blieben Zahlen seine besten Freunde.</translation>
     </message>
     <message>
         <source>Then dark times came to his country. Brenvola was
@@ -606,12 +594,7 @@ up in a prison, although he had done nothing wrong.
 He stayed there for several years. The prison was
 cold, the food was poor and the days were long and
 sad. Many people lost all hope in such a place.</source>
-        <translation>Dann kamen dunkle Zeiten über sein Land. Brenvola wurde von
-seinem Zuhause und seiner Familie weggeholt und in ein
-Gefängnis gesperrt, obwohl er nichts Unrechtes getan hatte.
-Er blieb mehrere Jahre dort. Im Gefängnis war es kalt, das
-Essen war schlecht, und die Tage waren lang und traurig. An
-so einem Ort verloren viele Menschen jede Hoffnung.</translation>
+        <translation>Dann kamen dunkle Zeiten über sein Land. Brenvola wurde von seinem Zuhause und seiner Familie weggeholt und in ein Gefängnis gesperrt, obwohl er nichts Unrechtes getan hatte. Er blieb mehrere Jahre dort. Im Gefängnis war es kalt, das Essen war schlecht, und die Tage waren lang und traurig. An so einem Ort verloren viele Menschen jede Hoffnung.</translation>
     </message>
     <message>
         <source>Brenvola did not give up. To keep his mind busy, he
@@ -621,13 +604,7 @@ Day after day he looked at what happens when a
 number is multiplied by 2, by 3, and so on up to 9,
 and slowly he found patterns that nobody had
 shown him. Every pattern gave him new hope.</source>
-        <translation>Brenvola gab nicht auf. Um seine Gedanken zu beschäftigen,
-spielte er im Kopf mit Zahlen. Er hatte keine Bücher und
-keinen Bleistift, also behielt er alles im Gedächtnis. Tag
-für Tag schaute er, was passiert, wenn man eine Zahl mit 2,
-mit 3 und so weiter bis 9 multipliziert, und langsam fand er
-Muster, die ihm niemand gezeigt hatte. Jedes Muster gab ihm
-neue Hoffnung.</translation>
+        <translation>Brenvola gab nicht auf. Um seine Gedanken zu beschäftigen, spielte er im Kopf mit Zahlen. Er hatte keine Bücher und keinen Bleistift, also behielt er alles im Gedächtnis. Tag für Tag schaute er, was passiert, wenn man eine Zahl mit 2, mit 3 und so weiter bis 9 malnimmt, und langsam fand er Muster, die ihm niemand gezeigt hatte. Jedes Muster gab ihm neue Hoffnung.</translation>
     </message>
     <message>
         <source>Out of these patterns he made his rules. Each digit
@@ -637,13 +614,7 @@ it from ten or nine, add half of the neighbor, add five
 if the number is odd, and carry the tens. With them
 you find every digit of the answer without the times
 tables, working from right to left.</source>
-        <translation>Aus diesen Mustern machte er seine Regeln. Jede Ziffer, mit
-der du multiplizierst, hat ihre eigene kurze Regel, gebaut
-aus ein paar Mini-Regeln: Nimm die Zahl, verdopple sie, zieh
-sie von zehn oder neun ab, addiere die Hälfte des Nachbarn,
-addiere fünf, wenn die Zahl ungerade ist, und übertrage die
-Zehner. Damit findest du jede Ziffer des Ergebnisses ohne
-das Einmaleins, und zwar von rechts nach links.</translation>
+        <translation>Aus diesen Mustern machte er seine Regeln. Jede Ziffer, mit der du multiplizierst, hat ihre eigene kurze Regel, gebaut aus ein paar Mini-Regeln: Nimm die Ziffer, verdopple sie, zieh sie von zehn oder neun ab, addiere die Hälfte der Ziffer rechts daneben, addiere fünf, wenn die Ziffer ungerade ist, und übertrage die Zehner. Damit findest du jede Ziffer des Ergebnisses ohne das Einmaleins, und zwar von rechts nach links.</translation>
     </message>
     <message>
         <source>At last Brenvola was set free. He was tired and
@@ -651,11 +622,7 @@ weak, but he had kept his treasure: the rules in his
 head. He wrote them down and showed them to
 teachers and children, who were surprised how fast
 even young pupils could multiply with them.</source>
-        <translation>Endlich wurde Brenvola freigelassen. Er war müde und
-schwach, aber er hatte seinen Schatz behalten: die Regeln in
-seinem Kopf. Er schrieb sie auf und zeigte sie Lehrerinnen,
-Lehrern und Kindern, die staunten, wie schnell sogar junge
-Schulkinder damit multiplizieren konnten.</translation>
+        <translation>Endlich wurde Brenvola freigelassen. Er war müde und schwach, aber er hatte seinen Schatz behalten: die Regeln in seinem Kopf. Er schrieb sie auf und zeigte sie Lehrerinnen, Lehrern und Kindern, die staunten, wie schnell sogar junge Schulkinder damit multiplizieren konnten.</translation>
     </message>
     <message>
         <source>Later a mathematical institute was opened where
@@ -664,12 +631,7 @@ Pupils who had found arithmetic difficult learned
 that they could do it, and do it fast. Many of them
 began to enjoy numbers for the first time, and soon
 the method was known in many places.</source>
-        <translation>Später wurde ein mathematisches Institut eröffnet, in dem
-Kinder und Erwachsene seine Methode lernten. Schulkinder,
-denen das Rechnen schwergefallen war, merkten, dass sie es
-konnten, und zwar schnell. Viele von ihnen hatten zum ersten
-Mal Freude an Zahlen, und bald kannte man die Methode an
-vielen Orten.</translation>
+        <translation>Später wurde ein mathematisches Institut eröffnet, in dem Kinder und Erwachsene seine Methode lernten. Schulkinder, denen das Rechnen schwergefallen war, merkten, dass sie es konnten, und zwar schnell. Viele von ihnen hatten zum ersten Mal Freude an Zahlen, und bald kannte man die Methode an vielen Orten.</translation>
     </message>
     <message>
         <source>The story of Brenvola shows that a hard time does
@@ -677,11 +639,7 @@ not have to stop you. Patience and the will to keep
 trying can turn even a bad situation into something
 good. Remember this the next time a problem looks
 too hard for you.</source>
-        <translation>Die Geschichte von Brenvola zeigt, dass eine schwere Zeit
-dich nicht aufhalten muss. Geduld und der Wille, es immer
-wieder zu versuchen, können sogar aus einer schlimmen Lage
-etwas Gutes machen. Denk daran, wenn dir das nächste Mal
-eine Aufgabe zu schwer vorkommt.</translation>
+        <translation>Die Geschichte von Brenvola zeigt, dass eine schwere Zeit dich nicht aufhalten muss. Geduld und der Wille, es immer wieder zu versuchen, können sogar aus einer schlimmen Lage etwas Gutes machen. Denk daran, wenn dir das nächste Mal eine Aufgabe zu schwer vorkommt.</translation>
     </message>
     <message>
         <source>The story told here comes from a book about the
@@ -689,12 +647,7 @@ Brenvola system, written by people who learned the
 method and passed it on. You can find books about
 the method in your school library or in a public
 library. Ask your teacher or the librarian to help you.</source>
-        <translation>Die Geschichte, die hier erzählt wird, stammt aus einem Buch
-über das Brenvola-System. Geschrieben haben es Menschen, die
-die Methode gelernt und weitergegeben haben. Bücher über die
-Methode findest du in deiner Schulbücherei oder in einer
-öffentlichen Bücherei. Bitte deine Lehrerin, deinen Lehrer
-oder jemanden in der Bücherei, dir zu helfen.</translation>
+        <translation>Die Geschichte, die hier erzählt wird, stammt aus einem Buch über das Brenvola-System. Geschrieben haben es Menschen, die die Methode gelernt und weitergegeben haben. Bücher über die Methode findest du in deiner Schulbücherei oder in einer öffentlichen Bücherei. Bitte deine Lehrerin, deinen Lehrer oder jemanden in der Bücherei, dir zu helfen.</translation>
     </message>
     <message>
         <source>Please note: this program teaches only the basic
@@ -702,11 +655,7 @@ multiplication algorithms of the Brenvola system.
 The whole system is much larger, and once you know
 these rules well, there is a lot more to discover.
 Have fun!</source>
-        <translation>Bitte beachte: Dieses Programm bringt dir nur die
-grundlegenden Rechenwege des Brenvola-Systems zum
-Multiplizieren bei. Das ganze System ist viel größer, und
-wenn du diese Regeln gut kannst, gibt es noch viel mehr zu
-entdecken. Viel Spaß!</translation>
+        <translation>Bitte beachte: Dieses Programm bringt dir nur die grundlegenden Rechenwege des Brenvola-Systems zum Multiplizieren bei. Das ganze System ist viel größer, und wenn du diese Regeln gut kannst, gibt es noch viel mehr zu entdecken. Viel Spaß!</translation>
     </message>
     <message>
         <source>Brenvola Arithmetic</source>
@@ -717,10 +666,7 @@ entdecken. Viel Spaß!</translation>
 multiplication tables. The tables are results that you have
 memorized. The Brenvola system is a combination of memorized
 mini-rules, and the mini-rules give you the results.</source>
-        <translation>Das Brenvola-System ist ein anderer Weg zum Multiplizieren, ohne das
-Einmaleins. Das Einmaleins besteht aus Ergebnissen, die du
-auswendig gelernt hast. Das Brenvola-System besteht aus auswendig gelernten
-Mini-Regeln, und die Mini-Regeln liefern dir die Ergebnisse.</translation>
+        <translation>Das Brenvola-System ist ein anderer Weg zum Multiplizieren, ohne das Einmaleins. Das Einmaleins besteht aus Ergebnissen, die du auswendig gelernt hast. Das Brenvola-System besteht aus auswendig gelernten Mini-Regeln, und die Mini-Regeln liefern dir die Ergebnisse.</translation>
     </message>
     <message>
         <source>Basically the mini-rules are:
@@ -737,17 +683,17 @@ Subtract one or two from the last number.
 Subtract one or two from half of the last number.
 The algorithm of every multiplier combines some of them.</source>
         <translation>Die Mini-Regeln sind im Grunde:
-Schau die Zahl an.
-Nimm die Zahl.
-Verdopple die Zahl.
-Wenn die Zahl ungerade ist, addiere fünf.
-Addiere die Hälfte der vorherigen Zahl, immer ohne Bruchteil.
-Addiere die ganze vorherige Zahl.
-Zieh sie von zehn ab.
-Zieh sie von neun ab.
+Schau die Ziffer an.
+Nimm die Ziffer.
+Verdopple die Ziffer.
+Wenn die Ziffer ungerade ist, addiere fünf.
+Addiere die Hälfte der Ziffer rechts daneben, immer ohne Rest.
+Addiere die ganze Ziffer rechts daneben.
+Zieh die Ziffer von zehn ab.
+Zieh die Ziffer von neun ab.
 Verdopple das Ergebnis.
-Zieh eins oder zwei von der letzten Zahl ab.
-Zieh eins oder zwei von der Hälfte der letzten Zahl ab.
+Zieh eins oder zwei von der Ziffer ganz links ab.
+Zieh eins oder zwei von der Hälfte der Ziffer ganz links ab.
 Der Rechenweg jedes Multiplikators verbindet einige davon.</translation>
     </message>
     <message>
@@ -763,8 +709,7 @@ they make the rules easier to remember.</source>
 5, 6 und 7 sind danach am einfachsten.
 3 und 4 ähneln 8 und 9.
 8 und 9 bilden die letzte Gruppe.
-Such nach den Gemeinsamkeiten der Regeln einer Gruppe;
-so kannst du dir die Regeln leichter merken.</translation>
+Such nach den Gemeinsamkeiten der Regeln einer Gruppe; so kannst du dir die Regeln leichter merken.</translation>
     </message>
     <message>
         <source>How does it work? 
@@ -772,15 +717,12 @@ Why do the mini-rules give the right answer? The reasons come
 from algebra. When you learn algebra, you will be able to see
 why every rule works.</source>
         <translation>Wie funktioniert das? 
-Warum liefern die Mini-Regeln das richtige Ergebnis? Die Gründe kommen
-aus der Algebra. Wenn du Algebra lernst, wirst du sehen können,
-warum jede Regel funktioniert.</translation>
+Warum liefern die Mini-Regeln das richtige Ergebnis? Die Gründe kommen aus der Algebra. Wenn du Algebra lernst, wirst du sehen, warum jede Regel funktioniert.</translation>
     </message>
     <message>
         <source>The Story Page tells the history of Brenvola, who invented
 the method. His history can inspire you to persevere.</source>
-        <translation>Auf der Seite „Geschichte“ erfährst du, wie es Brenvola erging, der
-die Methode erfunden hat. Sein Leben kann dir Mut machen, durchzuhalten.</translation>
+        <translation>Auf der Seite „Geschichte“ erfährst du, wie es Brenvola erging, der die Methode erfunden hat. Sein Leben kann dir Mut machen, durchzuhalten.</translation>
     </message>
     <message>
         <source>The Work Page presents a multiplication problem to practice.
@@ -822,7 +764,7 @@ Das ist die Kurzanleitung für das Programm.</translation>
         <source>Help/ Guide Me
 The step by step guidance gives you advice on each step.
 You will find it in the box just below the product fields.</source>
-        <translation>Hilfe/ Führe mich
+        <translation>Hilfe/ Schrittanleitung
 Die Schrittanleitung gibt dir zu jedem Schritt einen Tipp.
 Du findest sie im Kasten direkt unter den Feldern des Produkts.</translation>
     </message>
@@ -833,32 +775,9 @@ product fields.
 You may check it while you are working.
 Click on it again to uncheck it and remove the answer.</source>
         <translation>Hilfe/ Lösung zeigen 
-Wenn du es anhakst, erscheint das Produkt rechts neben den
-Feldern des Produkts.
+Wenn du es anhakst, erscheint das Produkt rechts neben den Feldern des Produkts.
 Du darfst es auch während des Rechnens anhaken.
 Klicke noch einmal darauf, um den Haken zu entfernen und die Lösung auszublenden.</translation>
-    </message>
-    <message>
-        <source>Practice/ New Exercise
-The tutor sets an exercise for you and puts the cursor in the product.
-Choose how many digits the multiplicand has under Practice/ Digits,
-and which multipliers you practise under Practice/ Multipliers.
-When you have solved one, the next one comes at once.</source>
-        <translation>Üben/ Neue Aufgabe
-Das Programm stellt dir eine Aufgabe und setzt den Cursor ins Produkt.
-Wie viele Ziffern der Multiplikand hat, wählst du unter Üben/ Ziffern,
-und welche Multiplikatoren du übst, unter Üben/ Multiplikatoren.
-Hast du eine Aufgabe gelöst, kommt sofort die nächste.</translation>
-    </message>
-    <message>
-        <source>Practice/ Multipliers/ What I Get Wrong
-The tutor notes every digit you get wrong the first time, by multiplier
-and by step, and sets more exercises with the rules you find hardest.
-An exercise you slipped on comes back a few exercises later with new numbers.</source>
-        <translation>Üben/ Multiplikatoren/ Was ich falsch mache
-Das Programm merkt sich jede Ziffer, die beim ersten Versuch falsch ist, nach Multiplikator
-und nach Schritt, und stellt mehr Aufgaben mit den Regeln, die dir am schwersten fallen.
-Eine Aufgabe mit einem Fehler kommt ein paar Aufgaben später mit neuen Zahlen wieder.</translation>
     </message>
     <message>
         <source>Practice/ Clear Sheet
@@ -872,7 +791,7 @@ Shows how many exercises you solved and which rules you know best.
 Practice/ Save Progress... writes your exercises to a file for your teacher.</source>
         <translation>Üben/ Fortschritt
 Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
-Üben/ Fortschritt speichern... schreibt deine Aufgaben in eine Datei für deine Lehrkraft.</translation>
+Üben/ Fortschritt speichern... schreibt deine Aufgaben in eine Datei für deine Lehrerin oder deinen Lehrer.</translation>
     </message>
     <message>
         <source>Brenvola Multiplication %1</source>
@@ -920,7 +839,7 @@ Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
     </message>
     <message>
         <source>It needs no network. It writes a file only when you save your progress, and between runs it keeps one setting, the zoom, so every pupil starts with a clean sheet.</source>
-        <translation>Es braucht kein Netz. Es schreibt nur dann eine Datei, wenn du deinen Fortschritt speicherst, und merkt sich zwischen zwei Starts nur eine Einstellung, die Vergrößerung. So fängt jedes Kind mit einem leeren Blatt an.</translation>
+        <translation>Es braucht kein Internet. Es schreibt nur dann eine Datei, wenn du deinen Fortschritt speicherst, und merkt sich zwischen zwei Starts nur eine Einstellung, die Vergrößerung. So fängt jedes Kind mit einem leeren Blatt an.</translation>
     </message>
     <message>
         <source>Found a problem? Tell your teacher,</source>
@@ -997,6 +916,24 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
         <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
         <translation>Dieses Programm zeigt Kindern einen anderen Weg zum Multiplizieren: ohne Einmaleins, Ziffer für Ziffer. Warum die Methode funktioniert, kann man mit Algebra verstehen.</translation>
     </message>
+    <message>
+        <source>Practice/ New Exercise
+The tutor sets an exercise for you and puts the cursor in the product.
+Choose how many digits the multiplicand has under Practice/ Digits, and which multipliers you practise under Practice/ Multipliers.
+When you have solved one, the next one comes at once.</source>
+        <translation>Üben/ Neue Aufgabe
+Das Programm stellt dir eine Aufgabe und setzt den Cursor ins Produkt.
+Wie viele Ziffern der Multiplikand hat, wählst du unter Üben/ Ziffern, und welche Multiplikatoren du übst, unter Üben/ Multiplikatoren.
+Hast du eine Aufgabe gelöst, kommt sofort die nächste.</translation>
+    </message>
+    <message>
+        <source>Practice/ Multipliers/ What I Get Wrong
+The tutor notes every digit you get wrong the first time, by multiplier and by step, and sets more exercises with the rules you find hardest.
+An exercise you slipped on comes back a few exercises later with new numbers.</source>
+        <translation>Üben/ Multiplikatoren/ Was ich falsch mache
+Das Programm merkt sich jede Ziffer, die beim ersten Versuch falsch ist, nach Multiplikator und nach Schritt, und stellt mehr Aufgaben mit den Regeln, die dir am schwersten fallen.
+Eine Aufgabe mit einem Fehler kommt ein paar Aufgaben später mit neuen Zahlen wieder.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1018,7 +955,7 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     </message>
     <message>
         <source>Progress in this session</source>
-        <translation>Fortschritt in dieser Stunde</translation>
+        <translation>Fortschritt seit dem Programmstart</translation>
     </message>
     <message>
         <source>Right the first time, by multiplier</source>
@@ -1062,11 +999,11 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     </message>
     <message>
         <source>Median time per exercise: %1 seconds</source>
-        <translation>Mittlere Zeit pro Aufgabe: %1 Sekunden</translation>
+        <translation>Typische Zeit für eine Aufgabe: %1 Sekunden</translation>
     </message>
     <message>
         <source>Median time per exercise: none yet</source>
-        <translation>Mittlere Zeit pro Aufgabe: noch keine</translation>
+        <translation>Typische Zeit für eine Aufgabe: noch keine</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1033,7 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     </message>
     <message>
         <source>Do this to the left-hand number as well.</source>
-        <translation>Mach das auch mit der Zahl ganz links.</translation>
+        <translation>Mach das auch mit der Ziffer ganz links.</translation>
     </message>
     <message>
         <source>Rule for Zero:</source>
@@ -1128,11 +1065,11 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Verdopple das Ergebnis. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh die Einerziffer des Multiplikanden (ganz rechts) von ZEHN ab. Verdopple das Ergebnis. Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Take HALF the last number and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Nimm die HÄLFTE der letzten Zahl und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Nimm die HÄLFTE der Ziffer ganz links, ohne Rest, und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Rule for Four:</source>
@@ -1140,15 +1077,15 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh die Einerziffer des Multiplikanden (ganz rechts) von ZEHN ab. Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result.</source>
-        <translation>Zieh jede Zahl von NEUN ab. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Mach das auch mit der letzten Zahl. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh jede Ziffer von NEUN ab. Addiere die HÄLFTE der Ziffer rechts daneben, ohne Rest. Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Mach das auch mit der Ziffer ganz links. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Take HALF of the left-hand number, and subtract ONE. Add "carried tens". Write down the result.</source>
-        <translation>Nimm die HÄLFTE der Zahl ganz links und zieh EINS ab. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Nimm die HÄLFTE der Ziffer ganz links, ohne Rest, und zieh EINS ab. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Rule for Five:</source>
@@ -1156,15 +1093,15 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     </message>
     <message>
         <source>Just LOOK at the number to see if it is Odd or Even.</source>
-        <translation>SCHAU dir die Zahl nur an: Ist sie ungerade oder gerade?</translation>
+        <translation>SCHAU dir nur die Ziffer an: Ist sie ungerade oder gerade?</translation>
     </message>
     <message>
         <source>If the original number is even, say ZERO, but if the original number is Odd, say FIVE.</source>
-        <translation>Wenn die ursprüngliche Zahl gerade ist, sag NULL, aber wenn die ursprüngliche Zahl ungerade ist, sag FÜNF.</translation>
+        <translation>Wenn die Ziffer gerade ist, sag NULL; wenn sie ungerade ist, sag FÜNF.</translation>
     </message>
     <message>
         <source>Add HALF of the neighbor without the fractions. Write down the result</source>
-        <translation>Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Schreib das Ergebnis auf.</translation>
+        <translation>Addiere die HÄLFTE der Ziffer rechts daneben, ohne Rest. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Interestingly, there will never be "carried tens" in this rule.</source>
@@ -1176,11 +1113,11 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     </message>
     <message>
         <source>Take each number of the multiplicand in turn. Add HALF the neighbor.</source>
-        <translation>Nimm nacheinander jede Zahl des Multiplikanden. Addiere die HÄLFTE des Nachbarn.</translation>
+        <translation>Nimm nacheinander jede Ziffer des Multiplikanden, von rechts nach links. Addiere die HÄLFTE der Ziffer rechts daneben, ohne Rest.</translation>
     </message>
     <message>
         <source>If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Rule for Seven:</source>
@@ -1188,11 +1125,11 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     </message>
     <message>
         <source>Take each number of the multiplicand in turn.</source>
-        <translation>Nimm nacheinander jede Zahl des Multiplikanden.</translation>
+        <translation>Nimm nacheinander jede Ziffer des Multiplikanden, von rechts nach links.</translation>
     </message>
     <message>
         <source>Double it. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Verdopple sie. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Verdopple sie. Addiere die HÄLFTE der Ziffer rechts daneben, ohne Rest. Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Rule for Eight:</source>
@@ -1200,15 +1137,15 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. Write down the result.</source>
-        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Verdopple das Ergebnis. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh die Einerziffer des Multiplikanden (ganz rechts) von ZEHN ab. Verdopple das Ergebnis. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract each following number from NINE. Double the result. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
-        <translation>Zieh jede folgende Zahl von NEUN ab. Verdopple das Ergebnis. Addiere den GANZEN Nachbarn. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh jede weitere Ziffer von NEUN ab. Verdopple das Ergebnis. Addiere die GANZE Ziffer rechts daneben, nicht die Hälfte. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Take the left-hand number, and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Nimm die Zahl ganz links und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Nimm die Ziffer ganz links und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Rule for Nine:</source>
@@ -1216,19 +1153,19 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Write down the result.</source>
-        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh die Einerziffer des Multiplikanden (ganz rechts) von ZEHN ab. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Take the left hand number and reduce it by ONE. Add "carried tens". Write down the result.</source>
-        <translation>Nimm die Zahl ganz links und verringere sie um EINS. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Nimm die Ziffer ganz links und verringere sie um EINS. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Do this to the last number of the multiplicand.</source>
-        <translation>Zieh jede mittlere Zahl von NEUN ab. Verdopple das Ergebnis. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Mach das auch mit der letzten Zahl des Multiplikanden.</translation>
+        <translation>Zieh jede mittlere Ziffer von NEUN ab. Verdopple das Ergebnis. Addiere die HÄLFTE der Ziffer rechts daneben, ohne Rest. Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Mach das auch mit der Ziffer ganz links im Multiplikanden.</translation>
     </message>
     <message>
         <source>Subtract each number from NINE. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
-        <translation>Zieh jede Zahl von NEUN ab. Addiere den GANZEN Nachbarn. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh jede Ziffer von NEUN ab. Addiere die GANZE Ziffer rechts daneben, nicht die Hälfte. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Just write down the number %1!</source>
-        <translation>¡Solo escribe el número %1!</translation>
+        <translation>¡Solo escribe la cifra %1!</translation>
     </message>
     <message>
         <source>Add %1 to itself. Write down the result.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Now you have passed the last number. Just write down any Carried Tens.</source>
-        <translation>Ya has pasado el último número. Solo escribe las llevadas, si las hay.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo escribe las llevadas, si las hay.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the resulting number. Write down the result.</source>
@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Double the resulting number. Since the original number %1 is odd, add FIVE. Write down the result.</source>
-        <translation>Primero, a diez réstale %1. Duplica el número que obtienes. Como el número original %1 es impar, suma CINCO. Escribe el resultado.</translation>
+        <translation>Primero, a diez réstale %1. Duplica el número que obtienes. Como %1 es impar, suma CINCO. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>A nueve réstale %1. Duplica el resultado. Suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>A nueve réstale %1. Duplica el resultado. Suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Double the result. Since %1 is an odd number, add FIVE. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Primero, a nueve réstale %1. Duplica el resultado. Como %1 es un número impar, suma CINCO. Suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Primero, a nueve réstale %1. Duplica el resultado. Como %1 es impar, suma CINCO. Suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number and subtract TWO. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo di la MITAD del último número y réstale DOS. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo di la MITAD de esa cifra, sin el resto, y réstale DOS. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract %1 from Ten. Write down the result.</source>
@@ -49,79 +49,79 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Primero, a diez réstale %1. Como %1 es un número impar, suma cinco. Escribe el resultado.</translation>
+        <translation>Primero, a diez réstale %1. Como %1 es impar, suma cinco. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>A nueve réstale %1 y luego suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>A nueve réstale %1 y luego suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Since %1 is an odd number, add Five, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Primero, a nueve réstale %1. Como %1 es un número impar, suma cinco y luego suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Primero, a nueve réstale %1. Como %1 es impar, suma cinco y luego suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number and subtract one. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo di la mitad del último número y réstale uno. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo di la mitad de esa cifra, sin el resto, y réstale uno. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, write down Zero.</source>
-        <translation>Como %1 es un número par, escribe cero.</translation>
+        <translation>Como %1 es par, escribe cero.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, write down Five.</source>
-        <translation>Como %1 es un número impar, escribe cinco.</translation>
+        <translation>Como %1 es impar, escribe cinco.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, say Zero, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Como %1 es un número par, di cero y luego suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. Escribe el resultado.</translation>
+        <translation>Como %1 es par, di cero y luego suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, say Five, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Como %1 es un número impar, di cinco y luego suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. Escribe el resultado.</translation>
+        <translation>Como %1 es impar, di cinco y luego suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo di la mitad del último número. Quita la fracción, si la hay. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo di la mitad de esa cifra. No cuentes el resto. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Say the number. Write down the result.</source>
-        <translation>Di el número. Escribe el resultado.</translation>
+        <translation>Di la cifra. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE. Write down the result.</source>
-        <translation>Di el número. Como %1 es un número impar, suma CINCO. Escribe el resultado.</translation>
+        <translation>Di la cifra. Como %1 es impar, suma CINCO. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Say the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Di el número. Suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Di la cifra. Suma la mitad de la cifra de su derecha. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Di el número. Como %1 es un número impar, suma CINCO y luego suma la MITAD del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Di la cifra. Como %1 es impar, suma CINCO y luego suma la MITAD de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo di la MITAD del último número. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo di la MITAD de esa cifra. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Double the number. Write down the result.</source>
-        <translation>Duplica el número. Escribe el resultado.</translation>
+        <translation>Duplica la cifra. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Duplica el número. Como %1 es un número impar, suma cinco. Escribe el resultado.</translation>
+        <translation>Duplica la cifra. Como %1 es impar, suma cinco. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Double the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Duplica el número. Suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Duplica la cifra. Suma la mitad de la cifra de su derecha. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Duplica el número. Como %1 es un número impar, suma cinco. Suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Duplica la cifra. Como %1 es impar, suma cinco. Suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo di la mitad del último número. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo di la mitad de esa cifra. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the result. Write down the result.</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>A NUEVE réstale %1. Duplica el resultado. Suma el número anterior del multiplicando. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>A NUEVE réstale %1. Duplica el resultado. Suma la cifra que está a la derecha del %1. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just reduce the last number by TWO. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo réstale DOS al último número. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo réstale DOS a esa cifra. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Write down the result.</source>
@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>A NUEVE réstale %1. Suma el número anterior del multiplicando. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>A NUEVE réstale %1. Suma la cifra que está a la derecha del %1. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Di el último número. Réstale UNO. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Di esa cifra. Réstale UNO. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>thousands</source>
-        <translation>millares</translation>
+        <translation>unidades de millar</translation>
     </message>
     <message>
         <source>ten-thousands</source>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>%1 column: multiplicand digit %2, neighbor %3.</source>
-        <translation>Columna de %1: cifra %2 del multiplicando, vecino %3.</translation>
+        <translation>Columna de %1: cifra %2 del multiplicando, cifra de la derecha %3.</translation>
     </message>
     <message>
         <source>%1 column, past the multiplicand: neighbor %2.</source>
-        <translation>Columna de %1, después del multiplicando: vecino %2.</translation>
+        <translation>Columna de %1, a la izquierda del multiplicando: cifra de la derecha %2.</translation>
     </message>
     <message>
         <source>Carried tens: %1.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Ring around the multiplicand's %1 digit</source>
-        <translation>Anillo alrededor de la cifra de %1 del multiplicando</translation>
+        <translation>Círculo alrededor de la cifra de %1 del multiplicando</translation>
     </message>
     <message>
         <source>Right.</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Tens carried from the thousands column</source>
-        <translation>Llevadas de la columna de millares</translation>
+        <translation>Llevadas de la columna de unidades de millar</translation>
     </message>
     <message>
         <source>Tens carried from the ten-thousands column</source>
@@ -575,12 +575,7 @@ the times tables at all. You use a few small rules
 instead, and you write down the answer one digit at
 a time. Brenvola found his rules in a very hard place,
 as you will see.</source>
-        <translation>Esta es la historia de un hombre llamado Brenvola, que
-encontró una nueva manera de multiplicar. Con su método no
-necesitas para nada las tablas de multiplicar. En su lugar,
-usas unas pocas reglas pequeñas y escribes la respuesta
-cifra a cifra. Brenvola encontró sus reglas en un lugar muy
-duro, como vas a ver.</translation>
+        <translation>Esta es la historia de un hombre llamado Brenvola, que encontró una nueva manera de multiplicar. Con su método no necesitas para nada las tablas de multiplicar. En su lugar, usas unas pocas reglas pequeñas y escribes la respuesta cifra a cifra. Brenvola encontró sus reglas en un lugar muy duro, como vas a ver.</translation>
     </message>
     <message>
         <source>Brenvola was born long ago, in a small town far
@@ -590,13 +585,7 @@ birds on the roof and the stars in the sky, and he
 kept asking himself whether there might be a
 quicker way to do sums. When he grew up, numbers
 stayed his best friends.</source>
-        <translation>Brenvola nació hace mucho tiempo en un pueblo pequeño muy
-lejano. De niño, le gustaban los números más que nada en el
-mundo. Contaba los pasos hasta la escuela, los pájaros del
-tejado y las estrellas del cielo, y se preguntaba una y otra
-vez si no habría una manera más rápida de hacer cuentas.
-Cuando creció, los números siguieron siendo sus mejores
-amigos.</translation>
+        <translation>Brenvola nació hace mucho tiempo en un pueblo pequeño muy lejano. De niño, le gustaban los números más que nada en el mundo. Contaba los pasos hasta la escuela, los pájaros del tejado y las estrellas del cielo, y se preguntaba una y otra vez si no habría una manera más rápida de hacer cuentas. Cuando creció, los números siguieron siendo sus mejores amigos.</translation>
     </message>
     <message>
         <source>Then dark times came to his country. Brenvola was
@@ -605,12 +594,7 @@ up in a prison, although he had done nothing wrong.
 He stayed there for several years. The prison was
 cold, the food was poor and the days were long and
 sad. Many people lost all hope in such a place.</source>
-        <translation>Entonces llegaron tiempos oscuros a su país. A Brenvola se
-lo llevaron lejos de su casa y de su familia y lo encerraron
-en una prisión, aunque no había hecho nada malo. Se quedó
-allí varios años. La prisión era fría, la comida era mala y
-los días eran largos y tristes. En un lugar así, mucha gente
-perdía toda esperanza.</translation>
+        <translation>Entonces llegaron tiempos oscuros a su país. A Brenvola se lo llevaron lejos de su casa y de su familia y lo encerraron en una prisión, aunque no había hecho nada malo. Se quedó allí varios años. La prisión era fría, la comida era mala y los días eran largos y tristes. En un lugar así, mucha gente perdía toda esperanza.</translation>
     </message>
     <message>
         <source>Brenvola did not give up. To keep his mind busy, he
@@ -620,13 +604,7 @@ Day after day he looked at what happens when a
 number is multiplied by 2, by 3, and so on up to 9,
 and slowly he found patterns that nobody had
 shown him. Every pattern gave him new hope.</source>
-        <translation>Brenvola no se rindió. Para mantener la mente ocupada,
-jugaba con los números en su cabeza. No tenía libros ni
-lápiz, así que lo guardaba todo en la memoria. Día tras día
-observaba lo que pasa cuando un número se multiplica por 2,
-por 3 y así hasta 9, y poco a poco descubrió patrones que
-nadie le había enseñado. Cada patrón le daba nueva
-esperanza.</translation>
+        <translation>Brenvola no se rindió. Para mantener la mente ocupada, jugaba con los números en su cabeza. No tenía libros ni lápiz, así que lo guardaba todo en la memoria. Día tras día observaba lo que pasa cuando un número se multiplica por 2, por 3 y así hasta 9, y poco a poco descubrió patrones que nadie le había enseñado. Cada patrón le daba nueva esperanza.</translation>
     </message>
     <message>
         <source>Out of these patterns he made his rules. Each digit
@@ -636,13 +614,7 @@ it from ten or nine, add half of the neighbor, add five
 if the number is odd, and carry the tens. With them
 you find every digit of the answer without the times
 tables, working from right to left.</source>
-        <translation>Con esos patrones hizo sus reglas. Cada cifra por la que
-multiplicas tiene su propia regla corta, hecha de unas pocas
-minirreglas: tomar el número, duplicarlo, restarlo de diez o
-de nueve, sumar la mitad del vecino, sumar cinco si el
-número es impar y llevarse las decenas. Con ellas encuentras
-cada cifra de la respuesta sin las tablas de multiplicar,
-trabajando de derecha a izquierda.</translation>
+        <translation>Con esos patrones hizo sus reglas. Cada cifra por la que multiplicas tiene su propia regla corta, hecha de unas pocas minirreglas: tomar la cifra, duplicarla, restarla de diez o de nueve, sumar la mitad de la cifra de la derecha, sumar cinco si la cifra es impar y llevarse las decenas. Con ellas encuentras cada cifra de la respuesta sin las tablas de multiplicar, trabajando de derecha a izquierda.</translation>
     </message>
     <message>
         <source>At last Brenvola was set free. He was tired and
@@ -650,11 +622,7 @@ weak, but he had kept his treasure: the rules in his
 head. He wrote them down and showed them to
 teachers and children, who were surprised how fast
 even young pupils could multiply with them.</source>
-        <translation>Por fin, Brenvola quedó libre. Estaba cansado y débil, pero
-había guardado su tesoro: las reglas en su cabeza. Las
-escribió y se las enseñó a maestros y a niños, que se
-sorprendieron de lo rápido que incluso los alumnos más
-pequeños podían multiplicar con ellas.</translation>
+        <translation>Por fin, Brenvola quedó libre. Estaba cansado y débil, pero había guardado su tesoro: las reglas en su cabeza. Las escribió y se las enseñó a maestros y a niños, que se sorprendieron de lo rápido que incluso los alumnos más pequeños podían multiplicar con ellas.</translation>
     </message>
     <message>
         <source>Later a mathematical institute was opened where
@@ -663,12 +631,7 @@ Pupils who had found arithmetic difficult learned
 that they could do it, and do it fast. Many of them
 began to enjoy numbers for the first time, and soon
 the method was known in many places.</source>
-        <translation>Más tarde se abrió un instituto de matemáticas donde se
-enseñaba su método a niños y adultos. Alumnos a los que la
-aritmética les costaba descubrieron que podían hacerlo, y
-hacerlo rápido. Muchos de ellos empezaron a disfrutar de los
-números por primera vez, y pronto el método se conoció en
-muchos lugares.</translation>
+        <translation>Más tarde se abrió un instituto de matemáticas donde se enseñaba su método a niños y adultos. Alumnos a los que la aritmética les costaba descubrieron que podían hacerlo, y hacerlo rápido. Muchos de ellos empezaron a disfrutar de los números por primera vez, y pronto el método se conoció en muchos lugares.</translation>
     </message>
     <message>
         <source>The story of Brenvola shows that a hard time does
@@ -676,11 +639,7 @@ not have to stop you. Patience and the will to keep
 trying can turn even a bad situation into something
 good. Remember this the next time a problem looks
 too hard for you.</source>
-        <translation>La historia de Brenvola muestra que un momento difícil no
-tiene por qué detenerte. La paciencia y las ganas de seguir
-intentándolo pueden convertir incluso una mala situación en
-algo bueno. Recuérdalo la próxima vez que un problema te
-parezca demasiado difícil.</translation>
+        <translation>La historia de Brenvola muestra que un momento difícil no tiene por qué detenerte. La paciencia y las ganas de seguir intentándolo pueden convertir incluso una mala situación en algo bueno. Recuérdalo la próxima vez que un problema te parezca demasiado difícil.</translation>
     </message>
     <message>
         <source>The story told here comes from a book about the
@@ -688,12 +647,7 @@ Brenvola system, written by people who learned the
 method and passed it on. You can find books about
 the method in your school library or in a public
 library. Ask your teacher or the librarian to help you.</source>
-        <translation>La historia que se cuenta aquí viene de un libro sobre el
-sistema Brenvola, escrito por personas que aprendieron el
-método y lo transmitieron. Puedes encontrar libros sobre el
-método en la biblioteca de tu escuela o en una biblioteca
-pública. Pide ayuda a tu maestra o maestro, o a quien
-trabaje en la biblioteca.</translation>
+        <translation>La historia que se cuenta aquí viene de un libro sobre el sistema Brenvola, escrito por personas que aprendieron el método y lo transmitieron. Puedes encontrar libros sobre el método en la biblioteca de tu escuela o en una biblioteca pública. Pide ayuda a tu maestra o maestro, o a quien trabaje en la biblioteca.</translation>
     </message>
     <message>
         <source>Please note: this program teaches only the basic
@@ -701,11 +655,7 @@ multiplication algorithms of the Brenvola system.
 The whole system is much larger, and once you know
 these rules well, there is a lot more to discover.
 Have fun!</source>
-        <translation>Ten en cuenta que este programa solo enseña los algoritmos
-básicos de multiplicación del sistema Brenvola. El sistema
-completo es mucho más grande, y cuando te sepas bien estas
-reglas, te quedará mucho más por descubrir. ¡Que te
-diviertas!</translation>
+        <translation>Ten en cuenta que este programa solo enseña los algoritmos básicos de multiplicación del sistema Brenvola. El sistema completo es mucho más grande, y cuando te sepas bien estas reglas, te quedará mucho más por descubrir. ¡Que te diviertas!</translation>
     </message>
     <message>
         <source>Brenvola Arithmetic</source>
@@ -716,10 +666,7 @@ diviertas!</translation>
 multiplication tables. The tables are results that you have
 memorized. The Brenvola system is a combination of memorized
 mini-rules, and the mini-rules give you the results.</source>
-        <translation>El sistema Brenvola es otra manera de multiplicar, sin las
-tablas de multiplicar. Las tablas son resultados que te has
-aprendido de memoria. El sistema Brenvola es una combinación de minirreglas
-aprendidas de memoria, y las minirreglas te dan los resultados.</translation>
+        <translation>El sistema Brenvola es otra manera de multiplicar, sin las tablas de multiplicar. Las tablas son resultados que te has aprendido de memoria. El sistema Brenvola es una combinación de minirreglas aprendidas de memoria, y las minirreglas te dan los resultados.</translation>
     </message>
     <message>
         <source>Basically the mini-rules are:
@@ -736,17 +683,17 @@ Subtract one or two from the last number.
 Subtract one or two from half of the last number.
 The algorithm of every multiplier combines some of them.</source>
         <translation>Básicamente, las minirreglas son:
-Mira el número.
-Toma el número.
-Duplica el número.
-Si el número es impar, suma cinco.
-Suma la mitad del número anterior, siempre sin la fracción.
-Suma el número anterior entero.
-Réstalo de diez.
-Réstalo de nueve.
+Mira la cifra.
+Toma la cifra.
+Duplica la cifra.
+Si la cifra es impar, suma cinco.
+Suma la mitad de la cifra de la derecha, siempre sin el resto.
+Suma entera la cifra de la derecha.
+A diez réstale la cifra.
+A nueve réstale la cifra.
 Duplica el resultado.
-Resta uno o dos al último número.
-Resta uno o dos a la mitad del último número.
+Resta uno o dos a la cifra que está más a la izquierda.
+Resta uno o dos a la mitad de la cifra que está más a la izquierda.
 El algoritmo de cada multiplicador combina algunas de ellas.</translation>
     </message>
     <message>
@@ -762,8 +709,7 @@ they make the rules easier to remember.</source>
 5, 6 y 7 son las siguientes más sencillas.
 3 y 4 se parecen a 8 y 9.
 8 y 9 forman el último grupo.
-Busca las semejanzas entre las reglas de un grupo;
-así te será más fácil recordarlas.</translation>
+Busca las semejanzas entre las reglas de un grupo; así te será más fácil recordarlas.</translation>
     </message>
     <message>
         <source>How does it work? 
@@ -771,21 +717,18 @@ Why do the mini-rules give the right answer? The reasons come
 from algebra. When you learn algebra, you will be able to see
 why every rule works.</source>
         <translation>¿Cómo funciona? 
-¿Por qué las minirreglas dan la respuesta correcta? Las razones vienen
-del álgebra. Cuando aprendas álgebra, podrás ver
-por qué funciona cada regla.</translation>
+¿Por qué las minirreglas dan la respuesta correcta? Las razones vienen del álgebra. Cuando aprendas álgebra, podrás ver por qué funciona cada regla.</translation>
     </message>
     <message>
         <source>The Story Page tells the history of Brenvola, who invented
 the method. His history can inspire you to persevere.</source>
-        <translation>La página de la historia cuenta la vida de Brenvola, que inventó
-el método. Su historia puede animarte a no rendirte.</translation>
+        <translation>La página de la historia cuenta la vida de Brenvola, que inventó el método. Su historia puede animarte a no rendirte.</translation>
     </message>
     <message>
         <source>The Work Page presents a multiplication problem to practice.
 Click on Work Page in the menu to open it.</source>
         <translation>La página de cálculo te propone una multiplicación para practicar.
-Haz clic en «Página de cálculo» en el menú para abrirla.</translation>
+Haz clic en «Cálculo» en el menú para abrirla.</translation>
     </message>
     <message>
         <source>Enter a single digit Multiplier.
@@ -795,7 +738,7 @@ Try this order for ease of learning: 5,6,7,8,9,3,4.
 You already know the rules for 1 and 2.</source>
         <translation>Escribe un multiplicador de una sola cifra.
 Te recomendamos empezar con el 5.
-La regla del cinco es fácil para empezar.
+La regla para multiplicar por 5 es fácil para empezar.
 Para aprender más fácilmente, prueba este orden: 5,6,7,8,9,3,4. 
 Ya conoces las reglas del 1 y del 2.</translation>
     </message>
@@ -832,32 +775,9 @@ product fields.
 You may check it while you are working.
 Click on it again to uncheck it and remove the answer.</source>
         <translation>Ayuda/ Ver la respuesta 
-Si la marcas, el producto aparece a la derecha de las
-casillas del producto.
+Si la marcas, el producto aparece a la derecha de las casillas del producto.
 Puedes marcarla mientras trabajas.
 Vuelve a hacer clic en ella para desmarcarla y quitar la respuesta.</translation>
-    </message>
-    <message>
-        <source>Practice/ New Exercise
-The tutor sets an exercise for you and puts the cursor in the product.
-Choose how many digits the multiplicand has under Practice/ Digits,
-and which multipliers you practise under Practice/ Multipliers.
-When you have solved one, the next one comes at once.</source>
-        <translation>Práctica/ Nuevo ejercicio
-El programa te pone un ejercicio y coloca el cursor en el producto.
-Elige cuántas cifras tiene el multiplicando en Práctica/ Cifras,
-y qué multiplicadores practicas en Práctica/ Multiplicadores.
-Cuando resuelves uno, el siguiente llega enseguida.</translation>
-    </message>
-    <message>
-        <source>Practice/ Multipliers/ What I Get Wrong
-The tutor notes every digit you get wrong the first time, by multiplier
-and by step, and sets more exercises with the rules you find hardest.
-An exercise you slipped on comes back a few exercises later with new numbers.</source>
-        <translation>Práctica/ Multiplicadores/ Lo que me sale mal
-El programa anota cada cifra que fallas al primer intento, por multiplicador
-y por paso, y te pone más ejercicios con las reglas que más te cuestan.
-Un ejercicio en el que te equivocaste vuelve unos ejercicios más tarde con otros números.</translation>
     </message>
     <message>
         <source>Practice/ Clear Sheet
@@ -871,7 +791,7 @@ Shows how many exercises you solved and which rules you know best.
 Practice/ Save Progress... writes your exercises to a file for your teacher.</source>
         <translation>Práctica/ Progreso
 Muestra cuántos ejercicios has resuelto y qué reglas conoces mejor.
-Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu maestro.</translation>
+Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu maestra o maestro.</translation>
     </message>
     <message>
         <source>Brenvola Multiplication %1</source>
@@ -996,6 +916,24 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
         <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
         <translation>Este programa enseña a los alumnos otra manera de multiplicar, sin las tablas, cifra a cifra. Con el álgebra se puede entender por qué funciona el método.</translation>
     </message>
+    <message>
+        <source>Practice/ New Exercise
+The tutor sets an exercise for you and puts the cursor in the product.
+Choose how many digits the multiplicand has under Practice/ Digits, and which multipliers you practise under Practice/ Multipliers.
+When you have solved one, the next one comes at once.</source>
+        <translation>Práctica/ Nuevo ejercicio
+El programa te pone un ejercicio y coloca el cursor en el producto.
+Elige cuántas cifras tiene el multiplicando en Práctica/ Cifras, y qué multiplicadores practicas en Práctica/ Multiplicadores.
+Cuando resuelves uno, el siguiente llega enseguida.</translation>
+    </message>
+    <message>
+        <source>Practice/ Multipliers/ What I Get Wrong
+The tutor notes every digit you get wrong the first time, by multiplier and by step, and sets more exercises with the rules you find hardest.
+An exercise you slipped on comes back a few exercises later with new numbers.</source>
+        <translation>Práctica/ Multiplicadores/ Lo que me sale mal
+El programa anota cada cifra que fallas al primer intento, por multiplicador y por paso, y te pone más ejercicios con las reglas que más te cuestan.
+Un ejercicio en el que te equivocaste vuelve unos ejercicios más tarde con otros números.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1061,11 +999,11 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
     </message>
     <message>
         <source>Median time per exercise: %1 seconds</source>
-        <translation>Tiempo medio por ejercicio: %1 segundos</translation>
+        <translation>Tiempo típico por ejercicio: %1 segundos</translation>
     </message>
     <message>
         <source>Median time per exercise: none yet</source>
-        <translation>Tiempo medio por ejercicio: todavía ninguno</translation>
+        <translation>Tiempo típico por ejercicio: todavía ninguno</translation>
     </message>
 </context>
 <context>
@@ -1095,11 +1033,11 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
     </message>
     <message>
         <source>Do this to the left-hand number as well.</source>
-        <translation>Haz lo mismo con el número que está más a la izquierda.</translation>
+        <translation>Haz lo mismo con la cifra que está más a la izquierda.</translation>
     </message>
     <message>
         <source>Rule for Zero:</source>
-        <translation>Regla para el cero:</translation>
+        <translation>Para multiplicar por 0:</translation>
     </message>
     <message>
         <source>Zero times any number is Zero!</source>
@@ -1107,7 +1045,7 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
     </message>
     <message>
         <source>Rule for One:</source>
-        <translation>Regla para el uno:</translation>
+        <translation>Para multiplicar por 1:</translation>
     </message>
     <message>
         <source>Simply copy down the number unchanged!</source>
@@ -1115,7 +1053,7 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
     </message>
     <message>
         <source>Rule for Two:</source>
-        <translation>Regla para el dos:</translation>
+        <translation>Para multiplicar por 2:</translation>
     </message>
     <message>
         <source>Add each digit of the multiplicand to itself. Add "carried tens". Write down the result.</source>
@@ -1123,47 +1061,47 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
     </message>
     <message>
         <source>Rule for Three:</source>
-        <translation>Regla para el tres:</translation>
+        <translation>Para multiplicar por 3:</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>A DIEZ réstale el primer número del multiplicando. Duplica el resultado. Si el número original es impar, suma CINCO. Escribe el resultado.</translation>
+        <translation>A DIEZ réstale la cifra de las unidades del multiplicando (la de más a la derecha). Duplica el resultado. Si esa cifra es impar, suma CINCO. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Take HALF the last number and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Toma la MITAD del último número y réstale DOS. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Toma la MITAD de la cifra que está más a la izquierda, sin el resto, y réstale DOS. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Rule for Four:</source>
-        <translation>Regla para el cuatro:</translation>
+        <translation>Para multiplicar por 4:</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>A DIEZ réstale el primer número del multiplicando. Si el número original es impar, suma CINCO. Escribe el resultado.</translation>
+        <translation>A DIEZ réstale la cifra de las unidades del multiplicando (la de más a la derecha). Si esa cifra es impar, suma CINCO. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result.</source>
-        <translation>A NUEVE réstale cada número. Suma la MITAD del vecino, sin la fracción. Si el número original es impar, suma CINCO. Haz lo mismo con el último número. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>A NUEVE réstale cada cifra. Suma la MITAD de la cifra de la derecha, sin el resto. Si la cifra es impar, suma CINCO. Haz lo mismo con la cifra que está más a la izquierda. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Take HALF of the left-hand number, and subtract ONE. Add "carried tens". Write down the result.</source>
-        <translation>Toma la MITAD del número que está más a la izquierda y réstale UNO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Toma la MITAD de la cifra que está más a la izquierda, sin el resto, y réstale UNO. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Rule for Five:</source>
-        <translation>Regla para el cinco:</translation>
+        <translation>Para multiplicar por 5:</translation>
     </message>
     <message>
         <source>Just LOOK at the number to see if it is Odd or Even.</source>
-        <translation>Solo MIRA el número para ver si es impar o par.</translation>
+        <translation>Solo MIRA la cifra para ver si es impar o par.</translation>
     </message>
     <message>
         <source>If the original number is even, say ZERO, but if the original number is Odd, say FIVE.</source>
-        <translation>Si el número original es par, di CERO; pero si el número original es impar, di CINCO.</translation>
+        <translation>Si la cifra es par, di CERO; pero si es impar, di CINCO.</translation>
     </message>
     <message>
         <source>Add HALF of the neighbor without the fractions. Write down the result</source>
-        <translation>Suma la MITAD del vecino, sin la fracción. Escribe el resultado.</translation>
+        <translation>Suma la MITAD de la cifra de la derecha, sin el resto. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Interestingly, there will never be "carried tens" in this rule.</source>
@@ -1171,70 +1109,70 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
     </message>
     <message>
         <source>Rule for Six:</source>
-        <translation>Regla para el seis:</translation>
+        <translation>Para multiplicar por 6:</translation>
     </message>
     <message>
         <source>Take each number of the multiplicand in turn. Add HALF the neighbor.</source>
-        <translation>Toma uno por uno cada número del multiplicando. Suma la MITAD del vecino.</translation>
+        <translation>Toma una por una cada cifra del multiplicando, de derecha a izquierda. Suma la MITAD de la cifra de la derecha, sin el resto.</translation>
     </message>
     <message>
         <source>If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Si el número original es impar, suma CINCO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Si la cifra es impar, suma CINCO. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Rule for Seven:</source>
-        <translation>Regla para el siete:</translation>
+        <translation>Para multiplicar por 7:</translation>
     </message>
     <message>
         <source>Take each number of the multiplicand in turn.</source>
-        <translation>Toma uno por uno cada número del multiplicando.</translation>
+        <translation>Toma una por una cada cifra del multiplicando, de derecha a izquierda.</translation>
     </message>
     <message>
         <source>Double it. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Duplícalo. Suma la MITAD del vecino, sin la fracción. Si el número original es impar, suma CINCO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Duplícala. Suma la MITAD de la cifra de la derecha, sin el resto. Si la cifra es impar, suma CINCO. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Rule for Eight:</source>
-        <translation>Regla para el ocho:</translation>
+        <translation>Para multiplicar por 8:</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. Write down the result.</source>
-        <translation>A DIEZ réstale el primer número del multiplicando. Duplica el resultado. Escribe el resultado.</translation>
+        <translation>A DIEZ réstale la cifra de las unidades del multiplicando (la de más a la derecha). Duplica el resultado. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract each following number from NINE. Double the result. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
-        <translation>A NUEVE réstale cada número siguiente. Duplica el resultado. Suma el vecino ENTERO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>A NUEVE réstale cada cifra siguiente. Duplica el resultado. Suma ENTERA la cifra de la derecha. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Take the left-hand number, and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Toma el número que está más a la izquierda y réstale DOS. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Toma la cifra que está más a la izquierda y réstale DOS. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Rule for Nine:</source>
-        <translation>Regla para el nueve:</translation>
+        <translation>Para multiplicar por 9:</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Write down the result.</source>
-        <translation>A DIEZ réstale el primer número del multiplicando. Escribe el resultado.</translation>
+        <translation>A DIEZ réstale la cifra de las unidades del multiplicando (la de más a la derecha). Escribe el resultado.</translation>
     </message>
     <message>
         <source>Take the left hand number and reduce it by ONE. Add "carried tens". Write down the result.</source>
-        <translation>Toma el número que está más a la izquierda y réstale UNO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Toma la cifra que está más a la izquierda y réstale UNO. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Do this to the last number of the multiplicand.</source>
-        <translation>A NUEVE réstale cada número del medio. Duplica el resultado. Suma la MITAD del vecino, sin la fracción. Si el número original es impar, suma CINCO. Suma las «llevadas». Haz lo mismo con el último número del multiplicando.</translation>
+        <translation>A NUEVE réstale cada cifra del medio. Duplica el resultado. Suma la MITAD de la cifra de la derecha, sin el resto. Si la cifra es impar, suma CINCO. Suma las «llevadas». Haz lo mismo con la cifra que está más a la izquierda del multiplicando.</translation>
     </message>
     <message>
         <source>Subtract each number from NINE. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
-        <translation>A NUEVE réstale cada número. Suma el vecino ENTERO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>A NUEVE réstale cada cifra. Suma ENTERA la cifra de la derecha. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
-        <translation>Un tutor para el método Brenvola de multiplicación rápida.</translation>
+        <translation>Un programa para aprender el método Brenvola de multiplicación rápida.</translation>
     </message>
     <message>
         <source>Sets the exercises of the Practice menu from &lt;number&gt;, so that a run can be repeated.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Just write down the number %1!</source>
-        <translation>Écris simplement le nombre %1 !</translation>
+        <translation>Écris simplement le chiffre %1 !</translation>
     </message>
     <message>
         <source>Add %1 to itself. Write down the result.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Now you have passed the last number. Just write down any Carried Tens.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Écris simplement la retenue, s'il y en a une.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Écris simplement la retenue, s'il y en a une.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the resulting number. Write down the result.</source>
@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Double the resulting number. Since the original number %1 is odd, add FIVE. Write down the result.</source>
-        <translation>Soustrais d'abord %1 de dix. Double le nombre obtenu. Comme le nombre de départ %1 est impair, ajoute CINQ. Écris le résultat.</translation>
+        <translation>Soustrais d'abord %1 de dix. Double le nombre obtenu. Comme %1 est impair, ajoute CINQ. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Soustrais %1 de neuf. Double le résultat. Ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais %1 de neuf. Double le résultat. Ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Double the result. Since %1 is an odd number, add FIVE. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Soustrais d'abord %1 de neuf. Double le résultat. Comme %1 est un nombre impair, ajoute CINQ. Ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais d'abord %1 de neuf. Double le résultat. Comme %1 est impair, ajoute CINQ. Ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number and subtract TWO. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis simplement la MOITIÉ du dernier nombre et soustrais DEUX. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis simplement la MOITIÉ du chiffre tout à gauche, sans le reste, et soustrais DEUX. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract %1 from Ten. Write down the result.</source>
@@ -49,79 +49,79 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Soustrais d'abord %1 de dix. Comme %1 est un nombre impair, ajoute cinq. Écris le résultat.</translation>
+        <translation>Soustrais d'abord %1 de dix. Comme %1 est impair, ajoute cinq. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Soustrais %1 de neuf, puis ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais %1 de neuf, puis ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Since %1 is an odd number, add Five, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Soustrais d'abord %1 de neuf. Comme %1 est un nombre impair, ajoute cinq, puis ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais d'abord %1 de neuf. Comme %1 est impair, ajoute cinq, puis ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number and subtract one. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis simplement la moitié du dernier nombre et soustrais un. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis simplement la moitié du chiffre tout à gauche, sans le reste, et soustrais un. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, write down Zero.</source>
-        <translation>Comme %1 est un nombre pair, écris zéro.</translation>
+        <translation>Comme %1 est pair, écris zéro.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, write down Five.</source>
-        <translation>Comme %1 est un nombre impair, écris cinq.</translation>
+        <translation>Comme %1 est impair, écris cinq.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, say Zero, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Comme %1 est un nombre pair, dis zéro, puis ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Écris le résultat.</translation>
+        <translation>Comme %1 est pair, dis zéro, puis ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Écris le résultat.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, say Five, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Comme %1 est un nombre impair, dis cinq, puis ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Écris le résultat.</translation>
+        <translation>Comme %1 est impair, dis cinq, puis ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis simplement la moitié du dernier nombre. Laisse tomber la fraction, s'il y en a une. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis simplement la moitié du chiffre tout à gauche. Ne garde pas le reste. Écris le résultat.</translation>
     </message>
     <message>
         <source>Say the number. Write down the result.</source>
-        <translation>Dis le nombre. Écris le résultat.</translation>
+        <translation>Dis le chiffre. Écris le résultat.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE. Write down the result.</source>
-        <translation>Dis le nombre. Comme %1 est un nombre impair, ajoute CINQ. Écris le résultat.</translation>
+        <translation>Dis le chiffre. Comme %1 est impair, ajoute CINQ. Écris le résultat.</translation>
     </message>
     <message>
         <source>Say the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Dis le nombre. Ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Dis le chiffre. Ajoute la moitié de son voisin de droite. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Dis le nombre. Comme %1 est un nombre impair, ajoute CINQ, puis ajoute la MOITIÉ du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Dis le chiffre. Comme %1 est impair, ajoute CINQ, puis ajoute la MOITIÉ du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis simplement la MOITIÉ du dernier nombre. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis simplement la MOITIÉ du chiffre tout à gauche. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Double the number. Write down the result.</source>
-        <translation>Double le nombre. Écris le résultat.</translation>
+        <translation>Double le chiffre. Écris le résultat.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Double le nombre. Comme %1 est un nombre impair, ajoute cinq. Écris le résultat.</translation>
+        <translation>Double le chiffre. Comme %1 est impair, ajoute cinq. Écris le résultat.</translation>
     </message>
     <message>
         <source>Double the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Double le nombre. Ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Double le chiffre. Ajoute la moitié de son voisin de droite. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Double le nombre. Comme %1 est un nombre impair, ajoute cinq. Ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Double le chiffre. Comme %1 est impair, ajoute cinq. Ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis simplement la moitié du dernier nombre. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis simplement la moitié du chiffre tout à gauche. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the result. Write down the result.</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>Soustrais %1 de NEUF. Double le résultat. Ajoute le nombre précédent du multiplicande. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais %1 de NEUF. Double le résultat. Ajoute le voisin de droite du %1. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just reduce the last number by TWO. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Diminue simplement le dernier nombre de DEUX. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Diminue simplement le chiffre tout à gauche de DEUX. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Write down the result.</source>
@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>Soustrais %1 de NEUF. Ajoute le nombre précédent du multiplicande. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais %1 de NEUF. Ajoute le voisin de droite du %1. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis le dernier nombre. Diminue-le de UN. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis le chiffre tout à gauche. Diminue-le de UN. Pense à la retenue. Écris le résultat.</translation>
     </message>
 </context>
 <context>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>%1 column: multiplicand digit %2, neighbor %3.</source>
-        <translation>Colonne des %1 : chiffre %2 du multiplicande, voisin %3.</translation>
+        <translation>Colonne des %1 : chiffre %2 du multiplicande, voisin de droite %3.</translation>
     </message>
     <message>
         <source>%1 column, past the multiplicand: neighbor %2.</source>
-        <translation>Colonne des %1, après le multiplicande : voisin %2.</translation>
+        <translation>Colonne des %1, à gauche du multiplicande : voisin de droite %2.</translation>
     </message>
     <message>
         <source>Carried tens: %1.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Ring around the multiplicand's %1 digit</source>
-        <translation>Anneau autour du chiffre des %1 du multiplicande</translation>
+        <translation>Cercle autour du chiffre des %1 du multiplicande</translation>
     </message>
     <message>
         <source>Right.</source>
@@ -575,12 +575,7 @@ the times tables at all. You use a few small rules
 instead, and you write down the answer one digit at
 a time. Brenvola found his rules in a very hard place,
 as you will see.</source>
-        <translation>Voici l'histoire d'un homme appelé Brenvola, qui a trouvé
-une nouvelle façon de multiplier. Avec sa méthode, tu n'as
-pas du tout besoin des tables de multiplication. À la place,
-tu utilises quelques petites règles, et tu écris la réponse
-un chiffre après l'autre. Brenvola a trouvé ses règles dans
-un lieu très dur, comme tu vas le voir.</translation>
+        <translation>Voici l'histoire d'un homme appelé Brenvola, qui a trouvé une nouvelle façon de multiplier. Avec sa méthode, tu n'as pas du tout besoin des tables de multiplication. À la place, tu utilises quelques petites règles, et tu écris la réponse un chiffre après l'autre. Brenvola a trouvé ses règles dans un lieu très dur, comme tu vas le voir.</translation>
     </message>
     <message>
         <source>Brenvola was born long ago, in a small town far
@@ -590,13 +585,7 @@ birds on the roof and the stars in the sky, and he
 kept asking himself whether there might be a
 quicker way to do sums. When he grew up, numbers
 stayed his best friends.</source>
-        <translation>Brenvola est né il y a très longtemps, dans une petite ville
-lointaine. Petit garçon, il aimait les nombres plus que
-tout. Il comptait les pas jusqu'à l'école, les oiseaux sur
-le toit et les étoiles dans le ciel, et il se demandait sans
-cesse s'il n'existait pas une façon plus rapide de calculer.
-Quand il est devenu grand, les nombres sont restés ses
-meilleurs amis.</translation>
+        <translation>Brenvola est né il y a très longtemps, dans une petite ville lointaine. Petit garçon, il aimait les nombres plus que tout. Il comptait les pas jusqu'à l'école, les oiseaux sur le toit et les étoiles dans le ciel, et il se demandait sans cesse s'il n'existait pas une façon plus rapide de calculer. Quand il est devenu grand, les nombres sont restés ses meilleurs amis.</translation>
     </message>
     <message>
         <source>Then dark times came to his country. Brenvola was
@@ -605,13 +594,7 @@ up in a prison, although he had done nothing wrong.
 He stayed there for several years. The prison was
 cold, the food was poor and the days were long and
 sad. Many people lost all hope in such a place.</source>
-        <translation>Puis des temps sombres sont arrivés dans son pays. Brenvola
-a été arraché à sa maison et à sa famille, et on l'a enfermé
-en prison, alors qu'il n'avait rien fait de mal. Il y est
-resté plusieurs années. La prison était froide, la
-nourriture était mauvaise, et les jours étaient longs et
-tristes. Dans un tel endroit, beaucoup de gens perdaient
-tout espoir.</translation>
+        <translation>Puis des temps sombres sont arrivés dans son pays. Brenvola a été arraché à sa maison et à sa famille, et on l'a enfermé en prison, alors qu'il n'avait rien fait de mal. Il y est resté plusieurs années. La prison était froide, la nourriture était mauvaise, et les jours étaient longs et tristes. Dans un tel endroit, beaucoup de gens perdaient tout espoir.</translation>
     </message>
     <message>
         <source>Brenvola did not give up. To keep his mind busy, he
@@ -621,13 +604,7 @@ Day after day he looked at what happens when a
 number is multiplied by 2, by 3, and so on up to 9,
 and slowly he found patterns that nobody had
 shown him. Every pattern gave him new hope.</source>
-        <translation>Brenvola n'a pas abandonné. Pour occuper son esprit, il
-jouait avec les nombres dans sa tête. Il n'avait ni livres
-ni crayon, alors il gardait tout dans sa mémoire. Jour après
-jour, il regardait ce qui se passe quand on multiplie un
-nombre par 2, par 3, et ainsi de suite jusqu'à 9, et peu à
-peu il a découvert des régularités que personne ne lui avait
-montrées. Chaque régularité lui donnait un nouvel espoir.</translation>
+        <translation>Brenvola n'a pas abandonné. Pour occuper son esprit, il jouait avec les nombres dans sa tête. Il n'avait ni livres ni crayon, alors il gardait tout dans sa mémoire. Jour après jour, il regardait ce qui se passe quand on multiplie un nombre par 2, par 3, et ainsi de suite jusqu'à 9, et peu à peu il a découvert des régularités que personne ne lui avait montrées. Chaque régularité lui donnait un nouvel espoir.</translation>
     </message>
     <message>
         <source>Out of these patterns he made his rules. Each digit
@@ -637,14 +614,7 @@ it from ten or nine, add half of the neighbor, add five
 if the number is odd, and carry the tens. With them
 you find every digit of the answer without the times
 tables, working from right to left.</source>
-        <translation>Avec ces régularités, il a fabriqué ses règles. Chaque
-chiffre par lequel tu multiplies a sa propre petite règle,
-faite de quelques mini-règles : prendre le nombre, le
-doubler, le soustraire de dix ou de neuf, ajouter la moitié
-du voisin, ajouter cinq si le nombre est impair, et retenir
-les dizaines. Grâce à elles, tu trouves chaque chiffre de la
-réponse sans les tables de multiplication, en allant de
-droite à gauche.</translation>
+        <translation>Avec ces régularités, il a fabriqué ses règles. Chaque chiffre par lequel tu multiplies a sa propre petite règle, faite de quelques mini-règles : prendre le chiffre, le doubler, le soustraire de dix ou de neuf, ajouter la moitié de son voisin de droite, ajouter cinq si le chiffre est impair, et retenir les dizaines. Grâce à elles, tu trouves chaque chiffre de la réponse sans les tables de multiplication, en allant de droite à gauche.</translation>
     </message>
     <message>
         <source>At last Brenvola was set free. He was tired and
@@ -652,11 +622,7 @@ weak, but he had kept his treasure: the rules in his
 head. He wrote them down and showed them to
 teachers and children, who were surprised how fast
 even young pupils could multiply with them.</source>
-        <translation>Enfin, Brenvola a été libéré. Il était fatigué et faible,
-mais il avait gardé son trésor : les règles dans sa tête. Il
-les a écrites et les a montrées à des enseignants et à des
-enfants, qui ont été surpris de voir à quelle vitesse même
-de jeunes élèves pouvaient multiplier avec elles.</translation>
+        <translation>Enfin, Brenvola a été libéré. Il était fatigué et faible, mais il avait gardé son trésor : les règles dans sa tête. Il les a écrites et les a montrées à des maîtres, à des maîtresses et à des enfants, qui ont été surpris de voir à quelle vitesse même de jeunes élèves pouvaient multiplier avec elles.</translation>
     </message>
     <message>
         <source>Later a mathematical institute was opened where
@@ -665,12 +631,7 @@ Pupils who had found arithmetic difficult learned
 that they could do it, and do it fast. Many of them
 began to enjoy numbers for the first time, and soon
 the method was known in many places.</source>
-        <translation>Plus tard, on a ouvert un institut de mathématiques où l'on
-enseignait sa méthode aux enfants et aux adultes. Des élèves
-qui trouvaient le calcul difficile ont découvert qu'ils en
-étaient capables, et même rapidement. Beaucoup d'entre eux
-ont commencé à aimer les nombres pour la première fois, et
-bientôt la méthode a été connue dans de nombreux endroits.</translation>
+        <translation>Plus tard, on a ouvert un institut de mathématiques où l'on enseignait sa méthode aux enfants et aux adultes. Des élèves qui trouvaient le calcul difficile ont découvert qu'ils en étaient capables, et même rapidement. Beaucoup d'entre eux ont commencé à aimer les nombres pour la première fois, et bientôt la méthode a été connue dans de nombreux endroits.</translation>
     </message>
     <message>
         <source>The story of Brenvola shows that a hard time does
@@ -678,11 +639,7 @@ not have to stop you. Patience and the will to keep
 trying can turn even a bad situation into something
 good. Remember this the next time a problem looks
 too hard for you.</source>
-        <translation>L'histoire de Brenvola montre qu'une période difficile ne
-doit pas forcément t'arrêter. La patience et la volonté de
-continuer à essayer peuvent transformer même une mauvaise
-situation en quelque chose de bon. Souviens-t'en la
-prochaine fois qu'un problème te semblera trop difficile.</translation>
+        <translation>L'histoire de Brenvola montre qu'une période difficile ne doit pas forcément t'arrêter. La patience et la volonté de continuer à essayer peuvent transformer même une mauvaise situation en quelque chose de bon. Souviens-t'en la prochaine fois qu'un problème te semblera trop difficile.</translation>
     </message>
     <message>
         <source>The story told here comes from a book about the
@@ -690,12 +647,7 @@ Brenvola system, written by people who learned the
 method and passed it on. You can find books about
 the method in your school library or in a public
 library. Ask your teacher or the librarian to help you.</source>
-        <translation>L'histoire racontée ici vient d'un livre sur le système
-Brenvola, écrit par des personnes qui ont appris la méthode
-et l'ont transmise. Tu peux trouver des livres sur la
-méthode à la bibliothèque de ton école ou dans une
-bibliothèque publique. Demande à ton enseignant ou au
-bibliothécaire de t'aider.</translation>
+        <translation>L'histoire racontée ici vient d'un livre sur le système Brenvola, écrit par des personnes qui ont appris la méthode et l'ont transmise. Tu peux trouver des livres sur la méthode à la bibliothèque de ton école ou dans une bibliothèque publique. Demande à ta maîtresse, à ton maître ou au bibliothécaire de t'aider.</translation>
     </message>
     <message>
         <source>Please note: this program teaches only the basic
@@ -703,10 +655,7 @@ multiplication algorithms of the Brenvola system.
 The whole system is much larger, and once you know
 these rules well, there is a lot more to discover.
 Have fun!</source>
-        <translation>Attention : ce programme n'enseigne que les méthodes de base
-du système Brenvola pour multiplier. Le système complet est
-bien plus grand, et quand tu connaîtras bien ces règles, il
-te restera beaucoup de choses à découvrir. Amuse-toi bien !</translation>
+        <translation>Attention : ce programme n'enseigne que les méthodes de base du système Brenvola pour multiplier. Le système complet est bien plus grand, et quand tu connaîtras bien ces règles, il te restera beaucoup de choses à découvrir. Amuse-toi bien !</translation>
     </message>
     <message>
         <source>Brenvola Arithmetic</source>
@@ -717,10 +666,7 @@ te restera beaucoup de choses à découvrir. Amuse-toi bien !</translation>
 multiplication tables. The tables are results that you have
 memorized. The Brenvola system is a combination of memorized
 mini-rules, and the mini-rules give you the results.</source>
-        <translation>Le système Brenvola est une autre façon de multiplier, sans les
-tables de multiplication. Les tables sont des résultats que tu as
-appris par cœur. Le système Brenvola est une combinaison de mini-règles
-apprises par cœur, et ce sont les mini-règles qui te donnent les résultats.</translation>
+        <translation>Le système Brenvola est une autre façon de multiplier, sans les tables de multiplication. Les tables sont des résultats que tu as appris par cœur. Le système Brenvola est une combinaison de mini-règles apprises par cœur, et ce sont les mini-règles qui te donnent les résultats.</translation>
     </message>
     <message>
         <source>Basically the mini-rules are:
@@ -736,18 +682,18 @@ Double the result.
 Subtract one or two from the last number.
 Subtract one or two from half of the last number.
 The algorithm of every multiplier combines some of them.</source>
-        <translation>En gros, les mini-règles sont :
-Regarde le nombre.
-Prends le nombre.
-Double le nombre.
-Si le nombre est impair, ajoute cinq.
-Ajoute la moitié du nombre précédent, toujours sans la fraction.
-Ajoute le nombre précédent entier.
-Soustrais-le de dix.
-Soustrais-le de neuf.
+        <translation>Voici, en bref, les mini-règles :
+Regarde le chiffre.
+Prends le chiffre.
+Double le chiffre.
+Si le chiffre est impair, ajoute cinq.
+Ajoute la moitié de son voisin de droite, toujours sans le reste.
+Ajoute son voisin de droite entier.
+Soustrais le chiffre de dix.
+Soustrais le chiffre de neuf.
 Double le résultat.
-Soustrais un ou deux du dernier nombre.
-Soustrais un ou deux de la moitié du dernier nombre.
+Soustrais un ou deux du chiffre tout à gauche.
+Soustrais un ou deux de la moitié du chiffre tout à gauche.
 La méthode de calcul de chaque multiplicateur combine certaines d'entre elles.</translation>
     </message>
     <message>
@@ -763,8 +709,7 @@ they make the rules easier to remember.</source>
 Ensuite, les plus simples sont 5, 6 et 7.
 3 et 4 ressemblent à 8 et 9.
 8 et 9 forment le dernier groupe.
-Cherche ce qui se ressemble entre les règles d'un groupe ;
-cela t'aide à retenir les règles.</translation>
+Cherche ce qui se ressemble entre les règles d'un groupe ; cela t'aide à retenir les règles.</translation>
     </message>
     <message>
         <source>How does it work? 
@@ -772,21 +717,18 @@ Why do the mini-rules give the right answer? The reasons come
 from algebra. When you learn algebra, you will be able to see
 why every rule works.</source>
         <translation>Comment ça marche ? 
-Pourquoi les mini-règles donnent-elles la bonne réponse ? Les raisons viennent
-de l'algèbre. Quand tu apprendras l'algèbre, tu pourras voir
-pourquoi chaque règle fonctionne.</translation>
+Pourquoi les mini-règles donnent-elles la bonne réponse ? Les raisons viennent de l'algèbre. Quand tu apprendras l'algèbre, tu pourras voir pourquoi chaque règle fonctionne.</translation>
     </message>
     <message>
         <source>The Story Page tells the history of Brenvola, who invented
 the method. His history can inspire you to persevere.</source>
-        <translation>La page de l'histoire raconte la vie de Brenvola, qui a inventé
-la méthode. Son histoire peut te donner le courage de persévérer.</translation>
+        <translation>La page de l'histoire raconte la vie de Brenvola, qui a inventé la méthode. Son histoire peut te donner le courage de persévérer.</translation>
     </message>
     <message>
         <source>The Work Page presents a multiplication problem to practice.
 Click on Work Page in the menu to open it.</source>
         <translation>La page de calcul te propose une multiplication pour t'entraîner.
-Clique sur « Page de calcul » dans le menu pour l'ouvrir.</translation>
+Clique sur « Calcul » dans le menu pour l'ouvrir.</translation>
     </message>
     <message>
         <source>Enter a single digit Multiplier.
@@ -796,7 +738,7 @@ Try this order for ease of learning: 5,6,7,8,9,3,4.
 You already know the rules for 1 and 2.</source>
         <translation>Tape un multiplicateur d'un seul chiffre.
 Nous te conseillons de commencer par 5.
-La règle du cinq est facile pour débuter.
+La règle pour multiplier par 5 est facile pour débuter.
 Pour apprendre plus facilement, essaie cet ordre : 5,6,7,8,9,3,4. 
 Tu connais déjà les règles pour 1 et 2.</translation>
     </message>
@@ -833,32 +775,9 @@ product fields.
 You may check it while you are working.
 Click on it again to uncheck it and remove the answer.</source>
         <translation>Aide/ Voir la réponse 
-Si tu coches cette option, le produit s'affiche à droite des
-cases du produit.
+Si tu coches cette option, le produit s'affiche à droite des cases du produit.
 Tu peux la cocher pendant que tu travailles.
 Clique encore dessus pour la décocher et cacher la réponse.</translation>
-    </message>
-    <message>
-        <source>Practice/ New Exercise
-The tutor sets an exercise for you and puts the cursor in the product.
-Choose how many digits the multiplicand has under Practice/ Digits,
-and which multipliers you practise under Practice/ Multipliers.
-When you have solved one, the next one comes at once.</source>
-        <translation>Entraînement/ Nouvel exercice
-Le programme te pose un exercice et place le curseur dans le produit.
-Choisis le nombre de chiffres du multiplicande dans Entraînement/ Chiffres,
-et les multiplicateurs à travailler dans Entraînement/ Multiplicateurs.
-Quand tu en as résolu un, le suivant arrive tout de suite.</translation>
-    </message>
-    <message>
-        <source>Practice/ Multipliers/ What I Get Wrong
-The tutor notes every digit you get wrong the first time, by multiplier
-and by step, and sets more exercises with the rules you find hardest.
-An exercise you slipped on comes back a few exercises later with new numbers.</source>
-        <translation>Entraînement/ Multiplicateurs/ Ce que je rate
-Le programme note chaque chiffre raté au premier essai, par multiplicateur
-et par étape, et pose plus d'exercices avec les règles qui te semblent les plus difficiles.
-Un exercice où tu t'es trompé revient quelques exercices plus tard avec d'autres nombres.</translation>
     </message>
     <message>
         <source>Practice/ Clear Sheet
@@ -872,7 +791,7 @@ Shows how many exercises you solved and which rules you know best.
 Practice/ Save Progress... writes your exercises to a file for your teacher.</source>
         <translation>Entraînement/ Progrès
 Montre combien d'exercices tu as résolus et quelles règles tu connais le mieux.
-Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier pour ton enseignant.</translation>
+Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier pour ta maîtresse ou ton maître.</translation>
     </message>
     <message>
         <source>Brenvola Multiplication %1</source>
@@ -892,7 +811,7 @@ Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier 
     </message>
     <message>
         <source>Please tell your teacher.</source>
-        <translation>Dis-le à ton enseignant.</translation>
+        <translation>Dis-le à ta maîtresse ou à ton maître.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -924,7 +843,7 @@ Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier 
     </message>
     <message>
         <source>Found a problem? Tell your teacher,</source>
-        <translation>Un problème ? Dis-le à ton enseignant</translation>
+        <translation>Un problème ? Parles-en en classe,</translation>
     </message>
     <message>
         <source>or report it where you got the program.</source>
@@ -997,6 +916,24 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
         <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
         <translation>Ce programme montre aux élèves une autre façon de multiplier, sans les tables, chiffre après chiffre. L'algèbre permet de comprendre pourquoi la méthode marche.</translation>
     </message>
+    <message>
+        <source>Practice/ New Exercise
+The tutor sets an exercise for you and puts the cursor in the product.
+Choose how many digits the multiplicand has under Practice/ Digits, and which multipliers you practise under Practice/ Multipliers.
+When you have solved one, the next one comes at once.</source>
+        <translation>Entraînement/ Nouvel exercice
+Le programme te pose un exercice et place le curseur dans le produit.
+Choisis le nombre de chiffres du multiplicande dans Entraînement/ Chiffres, et les multiplicateurs à travailler dans Entraînement/ Multiplicateurs.
+Quand tu en as résolu un, le suivant arrive tout de suite.</translation>
+    </message>
+    <message>
+        <source>Practice/ Multipliers/ What I Get Wrong
+The tutor notes every digit you get wrong the first time, by multiplier and by step, and sets more exercises with the rules you find hardest.
+An exercise you slipped on comes back a few exercises later with new numbers.</source>
+        <translation>Entraînement/ Multiplicateurs/ Ce que je rate
+Le programme note chaque chiffre raté au premier essai, par multiplicateur et par étape, et pose plus d'exercices avec les règles qui te semblent les plus difficiles.
+Un exercice où tu t'es trompé revient quelques exercices plus tard avec d'autres nombres.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1062,11 +999,11 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
     </message>
     <message>
         <source>Median time per exercise: %1 seconds</source>
-        <translation>Temps médian par exercice : %1 secondes</translation>
+        <translation>Temps habituel pour un exercice : %1 secondes</translation>
     </message>
     <message>
         <source>Median time per exercise: none yet</source>
-        <translation>Temps médian par exercice : pas encore</translation>
+        <translation>Temps habituel pour un exercice : pas encore</translation>
     </message>
 </context>
 <context>
@@ -1096,11 +1033,11 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
     </message>
     <message>
         <source>Do this to the left-hand number as well.</source>
-        <translation>Fais de même avec le nombre tout à gauche.</translation>
+        <translation>Fais de même avec le chiffre tout à gauche.</translation>
     </message>
     <message>
         <source>Rule for Zero:</source>
-        <translation>Règle du zéro :</translation>
+        <translation>Pour multiplier par 0 :</translation>
     </message>
     <message>
         <source>Zero times any number is Zero!</source>
@@ -1108,7 +1045,7 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
     </message>
     <message>
         <source>Rule for One:</source>
-        <translation>Règle du un :</translation>
+        <translation>Pour multiplier par 1 :</translation>
     </message>
     <message>
         <source>Simply copy down the number unchanged!</source>
@@ -1116,7 +1053,7 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
     </message>
     <message>
         <source>Rule for Two:</source>
-        <translation>Règle du deux :</translation>
+        <translation>Pour multiplier par 2 :</translation>
     </message>
     <message>
         <source>Add each digit of the multiplicand to itself. Add "carried tens". Write down the result.</source>
@@ -1124,47 +1061,47 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
     </message>
     <message>
         <source>Rule for Three:</source>
-        <translation>Règle du trois :</translation>
+        <translation>Pour multiplier par 3 :</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>Soustrais de DIX le premier nombre du multiplicande. Double le résultat. Si le nombre de départ est impair, ajoute CINQ. Écris le résultat.</translation>
+        <translation>Soustrais de DIX le chiffre des unités du multiplicande (tout à droite). Double le résultat. Si ce chiffre est impair, ajoute CINQ. Écris le résultat.</translation>
     </message>
     <message>
         <source>Take HALF the last number and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Prends la MOITIÉ du dernier nombre et diminue-la de DEUX. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Prends la MOITIÉ du chiffre tout à gauche, sans le reste, et diminue-la de DEUX. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Rule for Four:</source>
-        <translation>Règle du quatre :</translation>
+        <translation>Pour multiplier par 4 :</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>Soustrais de DIX le premier nombre du multiplicande. Si le nombre de départ est impair, ajoute CINQ. Écris le résultat.</translation>
+        <translation>Soustrais de DIX le chiffre des unités du multiplicande (tout à droite). Si ce chiffre est impair, ajoute CINQ. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result.</source>
-        <translation>Soustrais de NEUF chaque nombre. Ajoute la MOITIÉ du voisin, sans la fraction. Si le nombre de départ est impair, ajoute CINQ. Fais de même avec le dernier nombre. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Soustrais de NEUF chaque chiffre. Ajoute la MOITIÉ de son voisin de droite, sans le reste. Si le chiffre de départ est impair, ajoute CINQ. Fais de même avec le chiffre tout à gauche. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Take HALF of the left-hand number, and subtract ONE. Add "carried tens". Write down the result.</source>
-        <translation>Prends la MOITIÉ du nombre tout à gauche et soustrais UN. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Prends la MOITIÉ du chiffre tout à gauche, sans le reste, et soustrais UN. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Rule for Five:</source>
-        <translation>Règle du cinq :</translation>
+        <translation>Pour multiplier par 5 :</translation>
     </message>
     <message>
         <source>Just LOOK at the number to see if it is Odd or Even.</source>
-        <translation>REGARDE simplement le nombre pour voir s'il est impair ou pair.</translation>
+        <translation>REGARDE simplement le chiffre pour voir s'il est impair ou pair.</translation>
     </message>
     <message>
         <source>If the original number is even, say ZERO, but if the original number is Odd, say FIVE.</source>
-        <translation>Si le nombre de départ est pair, dis ZÉRO ; mais si le nombre de départ est impair, dis CINQ.</translation>
+        <translation>Si le chiffre est pair, dis ZÉRO ; mais s'il est impair, dis CINQ.</translation>
     </message>
     <message>
         <source>Add HALF of the neighbor without the fractions. Write down the result</source>
-        <translation>Ajoute la MOITIÉ du voisin, sans la fraction. Écris le résultat.</translation>
+        <translation>Ajoute la MOITIÉ de son voisin de droite, sans le reste. Écris le résultat.</translation>
     </message>
     <message>
         <source>Interestingly, there will never be "carried tens" in this rule.</source>
@@ -1172,70 +1109,70 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
     </message>
     <message>
         <source>Rule for Six:</source>
-        <translation>Règle du six :</translation>
+        <translation>Pour multiplier par 6 :</translation>
     </message>
     <message>
         <source>Take each number of the multiplicand in turn. Add HALF the neighbor.</source>
-        <translation>Prends tour à tour chaque nombre du multiplicande. Ajoute la MOITIÉ du voisin.</translation>
+        <translation>Prends tour à tour chaque chiffre du multiplicande, de droite à gauche. Ajoute la MOITIÉ de son voisin de droite, sans le reste.</translation>
     </message>
     <message>
         <source>If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Si le nombre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Si le chiffre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Rule for Seven:</source>
-        <translation>Règle du sept :</translation>
+        <translation>Pour multiplier par 7 :</translation>
     </message>
     <message>
         <source>Take each number of the multiplicand in turn.</source>
-        <translation>Prends tour à tour chaque nombre du multiplicande.</translation>
+        <translation>Prends tour à tour chaque chiffre du multiplicande, de droite à gauche.</translation>
     </message>
     <message>
         <source>Double it. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Double-le. Ajoute la MOITIÉ du voisin, sans la fraction. Si le nombre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Double-le. Ajoute la MOITIÉ de son voisin de droite, sans le reste. Si le chiffre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Rule for Eight:</source>
-        <translation>Règle du huit :</translation>
+        <translation>Pour multiplier par 8 :</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. Write down the result.</source>
-        <translation>Soustrais de DIX le premier nombre du multiplicande. Double le résultat. Écris le résultat.</translation>
+        <translation>Soustrais de DIX le chiffre des unités du multiplicande (tout à droite). Double le résultat. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract each following number from NINE. Double the result. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
-        <translation>Soustrais de NEUF chaque nombre suivant. Double le résultat. Ajoute le voisin ENTIER. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Soustrais de NEUF chaque chiffre suivant. Double le résultat. Ajoute son voisin de droite ENTIER. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Take the left-hand number, and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Prends le nombre tout à gauche et diminue-le de DEUX. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Prends le chiffre tout à gauche et diminue-le de DEUX. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Rule for Nine:</source>
-        <translation>Règle du neuf :</translation>
+        <translation>Pour multiplier par 9 :</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Write down the result.</source>
-        <translation>Soustrais de DIX le premier nombre du multiplicande. Écris le résultat.</translation>
+        <translation>Soustrais de DIX le chiffre des unités du multiplicande (tout à droite). Écris le résultat.</translation>
     </message>
     <message>
         <source>Take the left hand number and reduce it by ONE. Add "carried tens". Write down the result.</source>
-        <translation>Prends le nombre tout à gauche et diminue-le de UN. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Prends le chiffre tout à gauche et diminue-le de UN. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Do this to the last number of the multiplicand.</source>
-        <translation>Soustrais de NEUF chaque nombre du milieu. Double le résultat. Ajoute la MOITIÉ du voisin, sans la fraction. Si le nombre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Fais de même avec le dernier nombre du multiplicande.</translation>
+        <translation>Soustrais de NEUF chaque chiffre du milieu. Double le résultat. Ajoute la MOITIÉ de son voisin de droite, sans le reste. Si le chiffre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Fais de même avec le chiffre tout à gauche du multiplicande.</translation>
     </message>
     <message>
         <source>Subtract each number from NINE. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
-        <translation>Soustrais de NEUF chaque nombre. Ajoute le voisin ENTIER. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Soustrais de NEUF chaque chiffre. Ajoute son voisin de droite ENTIER. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
-        <translation>Un tuteur pour la méthode Brenvola de multiplication rapide.</translation>
+        <translation>Un logiciel pour apprendre la méthode Brenvola de multiplication rapide.</translation>
     </message>
     <message>
         <source>Sets the exercises of the Practice menu from &lt;number&gt;, so that a run can be repeated.</source>

@@ -211,12 +211,12 @@ QStringList helpLines()
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Practice/ New Exercise\n"
                                        "The tutor sets an exercise for you and puts the cursor in the product.\n"
-                                       "Choose how many digits the multiplicand has under Practice/ Digits,\n"
+                                       "Choose how many digits the multiplicand has under Practice/ Digits, "
                                        "and which multipliers you practise under Practice/ Multipliers.\n"
                                        "When you have solved one, the next one comes at once."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Practice/ Multipliers/ What I Get Wrong\n"
-                                       "The tutor notes every digit you get wrong the first time, by multiplier\n"
+                                       "The tutor notes every digit you get wrong the first time, by multiplier "
                                        "and by step, and sets more exercises with the rules you find hardest.\n"
                                        "An exercise you slipped on comes back a few exercises later with new numbers."),
         "",
