@@ -9,6 +9,9 @@
 #include "rules.h"
 
 #include <QAccessible>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QFile>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -100,6 +103,8 @@ private Q_SLOTS:
     void menuAcceleratorsDoNotClash_data();
     void menuAcceleratorsDoNotClash();
     void languageChangesInTheMiddleOfAnExercise();
+    void qtSpeaksThePupilsLanguage_data();
+    void qtSpeaksThePupilsLanguage();
 };
 
 void TestLanguages::everyTextGoesThroughTheTranslation()
@@ -446,6 +451,41 @@ void TestLanguages::languageChangesInTheMiddleOfAnExercise()
 
     pupil.item(QStringLiteral("EnglishItem"))->trigger();
     QCOMPARE(pupil.item(QStringLiteral("Practice"))->text(), QStringLiteral("&Practice"));
+}
+
+void TestLanguages::qtSpeaksThePupilsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("newExerciseKey");
+
+    QTest::newRow("en") << "en" << "Cancel" << "Ctrl+N";
+    QTest::newRow("de: Abbrechen, Strg") << "de" << "Abbrechen" << "Strg+N";
+    QTest::newRow("fr: Annuler") << "fr" << "Annuler" << "Ctrl+N";
+    QTest::newRow("es: Cancelar, Control") << "es" << "Cancelar" << "Control+N";
+}
+
+// The buttons of Qt's own boxes and dialogs and the names of the keys in the
+// menus come from Qt's translations (Debian's qt6-translations-l10n), loaded
+// with the tutor's own and changed with them.
+void TestLanguages::qtSpeaksThePupilsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    QFETCH(QString, newExerciseKey);
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(qtTranslations + QStringLiteral("/qtbase_de.qm")),
+             "Qt's translations are missing: install the Debian package qt6-translations-l10n");
+
+    Pupil pupil;
+    QVERIFY(pupil.ready());
+    // From another language, so that the change is the one seen.
+    pupil.window->setLanguage(language == QLatin1String("de") ? QStringLiteral("fr") : QStringLiteral("de"));
+    pupil.window->setLanguage(language);
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), cancel);
+    QCOMPARE(pupil.item(QStringLiteral("NewExerciseItem"))->shortcut().toString(QKeySequence::NativeText),
+             newExerciseKey);
 }
 
 QTEST_MAIN(TestLanguages)
