@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void menuAcceleratorsDoNotClash_data();
     void menuAcceleratorsDoNotClash();
     void languageChangesInTheMiddleOfAnExercise();
+    void titlesInThePupilsLanguage_data();
+    void titlesInThePupilsLanguage();
     void qtSpeaksThePupilsLanguage_data();
     void qtSpeaksThePupilsLanguage();
 };
@@ -451,6 +454,46 @@ void TestLanguages::languageChangesInTheMiddleOfAnExercise()
 
     pupil.item(QStringLiteral("EnglishItem"))->trigger();
     QCOMPARE(pupil.item(QStringLiteral("Practice"))->text(), QStringLiteral("&Practice"));
+}
+
+void TestLanguages::titlesInThePupilsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("en") << "en" << "Corvane Brenvola Multiplication";
+    QTest::newRow("de") << "de" << "Corvane-Brenvola-Multiplikation";
+    QTest::newRow("fr") << "fr" << "Multiplication Corvane Brenvola";
+    QTest::newRow("es") << "es" << "Multiplicaci\u00f3n Corvane Brenvola";
+}
+
+// The window and its boxes are titled in the pupil's language, and the
+// name the desktop adds to a title that does not end with it is that same
+// title, so nothing English is added to it.
+void TestLanguages::titlesInThePupilsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    Pupil pupil;
+    QVERIFY(pupil.ready());
+    pupil.window->setLanguage(language == QLatin1String("en") ? QStringLiteral("es") : QStringLiteral("en"));
+    pupil.window->setLanguage(language);
+    QCOMPARE(pupil.window->windowTitle(), title);
+    QCOMPARE(QGuiApplication::applicationDisplayName(), title);
+
+    // A real box, as the pupil sees it after a letter in the multiplier.
+    pupil.openWorkPage();
+    pupil.play(QStringLiteral("@Emd1 7"));
+    pupil.window->setDialogHook({});
+    QString boxTitle;
+    QTimer::singleShot(0, pupil.window.get(), [&boxTitle] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            boxTitle = box->windowTitle();
+            box->close();
+        }
+    });
+    pupil.type(QStringLiteral("a"));
+    QCOMPARE(boxTitle, title);
 }
 
 void TestLanguages::qtSpeaksThePupilsLanguage_data()

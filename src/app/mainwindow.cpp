@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
@@ -65,6 +66,7 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     , m_keptZoom(app::keptZoom())
 {
     m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu(), m_keptZoom);
+    nameProgram();
     connect(m_zoom, &ui::Zoom::rescaled, this, [this](QWidget *page) {
         if (page->isAncestorOf(m_guide))
             fitGuide();
@@ -127,11 +129,21 @@ void MainWindow::retranslate()
 {
     m_textsLanguage = m_languages.current();
     ui::retranslateLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
+    nameProgram();
     render();
     if (m_progressView) {
         m_progressView->retranslate();
         m_progressView->showProgress(m_progress);
     }
+}
+
+// The desktop adds the program's name to the title of each of its windows
+// (the boxes, the file dialog) unless the title ends with it, and the boxes
+// are titled with it: the window's title in the pupil's language is that
+// name, so that no English is added to a German title.
+void MainWindow::nameProgram()
+{
+    QGuiApplication::setApplicationDisplayName(windowTitle());
 }
 
 QString MainWindow::problemText(const engine::Outcome &outcome) const
