@@ -93,6 +93,8 @@ private Q_SLOTS:
     void everyTextGoesThroughTheTranslation();
     void translationsAreComplete_data();
     void translationsAreComplete();
+    void frenchTypography_data();
+    void frenchTypography();
     void rulesAndSentencesFitTheirPanels_data();
     void rulesAndSentencesFitTheirPanels();
     void rulesAddCarriedTensInEveryLanguage_data();
@@ -215,6 +217,63 @@ void TestLanguages::translationsAreComplete()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 200);
+}
+
+// The French texts of a file: the translations of a .ts file, the [fr]
+// keys of the desktop entry, the xml:lang="fr" elements of the AppStream
+// metadata.
+static QStringList frenchTexts(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    if (file.endsWith(QLatin1String(".desktop"))) {
+        for (const QString &line : QString::fromUtf8(in.readAll()).split(u'\n')) {
+            // Keywords are a list, separated by semicolons.
+            if (line.contains(QLatin1String("[fr]=")) && !line.startsWith(QLatin1String("Keywords")))
+                texts << line.section(u'=', 1);
+        }
+        return texts;
+    }
+    QXmlStreamReader xml(&in);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("translation")
+            || xml.attributes().value(QStringLiteral("xml:lang")) == QLatin1String("fr"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements)
+                         .replace(QRegularExpression(QStringLiteral("[\\t\\n ]+")), QStringLiteral(" "));
+    }
+    return texts;
+}
+
+void TestLanguages::frenchTypography_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("translations") << QStringLiteral(BRENVOLA_SOURCE_DIR "/translations/brenvola_fr.ts");
+    QTest::newRow("desktop entry") << QStringLiteral(BRENVOLA_SOURCE_DIR "/data/io.github.brenvola.Brenvola.desktop");
+    QTest::newRow("AppStream") << QStringLiteral(BRENVOLA_SOURCE_DIR "/data/io.github.brenvola.Brenvola.metainfo.xml.in");
+}
+
+// French sets a no-break space before : ; ! ? and inside « », so that a
+// line never starts with the mark; and a French teacher says neither
+// "tuteur" for a program nor "règle du trois" for the rule of 3.
+void TestLanguages::frenchTypography()
+{
+    QFETCH(QString, file);
+    const QStringList texts = frenchTexts(file);
+    QVERIFY2(!texts.isEmpty(), qPrintable(file));
+    static const QRegularExpression missingSpace(
+        QStringLiteral("[\\p{L}\\p{N}][:;!?]|[ \u202f][:;!?\u00bb]|\u00ab[ \u202f]|\u00ab(?!\u00a0)|(?<!\u00a0)\u00bb"));
+    static const QRegularExpression anglicism(QStringLiteral("\\btuteur|r\u00e8gle du (z\u00e9ro|un|deux|trois|quatre|cinq|six|sept|huit|neuf)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QStringList faults;
+    for (const QString &text : texts) {
+        if (missingSpace.match(text).hasMatch() || anglicism.match(text).hasMatch())
+            faults << text;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void TestLanguages::rulesAndSentencesFitTheirPanels_data()
