@@ -1036,12 +1036,20 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
         <translation>Produktziffern beim ersten Versuch richtig: %1 von %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: %1 seconds</source>
-        <translation>Mittlere Zeit pro Aufgabe: %1 Sekunden</translation>
-    </message>
-    <message>
         <source>Median time per exercise: none yet</source>
         <translation>Mittlere Zeit pro Aufgabe: noch keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Median time per exercise: %n second(s)</source>
+        <translation><numerusform>Mittlere Zeit pro Aufgabe: %n Sekunde</numerusform><numerusform>Mittlere Zeit pro Aufgabe: %n Sekunden</numerusform></translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
     </message>
 </context>
 <context>

@@ -1035,12 +1035,20 @@ El programa recuerda el zoom para la próxima vez.</translation>
         <translation>Cifras del producto correctas a la primera: %1 de %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: %1 seconds</source>
-        <translation>Tiempo medio por ejercicio: %1 segundos</translation>
-    </message>
-    <message>
         <source>Median time per exercise: none yet</source>
         <translation>Tiempo medio por ejercicio: todavía ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>Median time per exercise: %n second(s)</source>
+        <translation><numerusform>Tiempo medio por ejercicio: %n segundo</numerusform><numerusform>Tiempo medio por ejercicio: %n segundos</numerusform></translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Respuesta mostrada</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
     </message>
 </context>
 <context>

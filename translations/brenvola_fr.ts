@@ -1036,12 +1036,20 @@ Le programme retient le zoom pour la prochaine fois.</translation>
         <translation>Chiffres du produit justes du premier coup : %1 sur %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: %1 seconds</source>
-        <translation>Temps médian par exercice : %1 secondes</translation>
-    </message>
-    <message>
         <source>Median time per exercise: none yet</source>
         <translation>Temps médian par exercice : pas encore</translation>
+    </message>
+    <message numerus="yes">
+        <source>Median time per exercise: %n second(s)</source>
+        <translation><numerusform>Temps médian par exercice : %n seconde</numerusform><numerusform>Temps médian par exercice : %n secondes</numerusform></translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Réponse affichée</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
     </message>
 </context>
 <context>

@@ -169,7 +169,8 @@ void ProgressView::retranslate()
     m_byKind->setAccessibleName(m_byKindTitle->text());
     m_exercisesTitle->setText(tr("The last exercises"));
     m_exercises->setAccessibleName(m_exercisesTitle->text());
-    m_exercises->setHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("In columns")});
+    m_exercises->setHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("In columns"),
+                                       tr("Answer shown")});
 }
 
 void ProgressView::showProgress(const engine::Progress &progress)
@@ -181,7 +182,7 @@ void ProgressView::showProgress(const engine::Progress &progress)
                              .arg(digits.rightFirstTime)
                              .arg(digits.firstTries)
                        + QLatin1Char('\n')
-                       + (median ? tr("Median time per exercise: %1 seconds").arg(std::lround(*median))
+                       + (median ? tr("Median time per exercise: %n second(s)", nullptr, int(std::lround(*median)))
                                  : tr("Median time per exercise: none yet")));
 
     std::vector<RateChart::Bar> byMultiplier;
@@ -210,6 +211,6 @@ void ProgressView::showProgress(const engine::Progress &progress)
                                  .arg(result.multiplier)
                                  .arg(result.product),
                              QString::number(std::lround(result.seconds)), QString::number(result.wrongTries()),
-                             columns.join(QStringLiteral(", "))});
+                             columns.join(QStringLiteral(", ")), result.answerShown ? tr("yes") : QString()});
     }
 }
