@@ -73,6 +73,8 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     connect(m_zoom, &ui::Zoom::rescaled, this, [this](QWidget *page) {
         if (page->isAncestorOf(m_guide))
             fitGuide();
+        else if (page == m_progressPage && m_progressView)
+            m_progressView->setScale(m_zoom->scale(page));
     });
     bindComponents();
     if (auto *divider = qobject_cast<QSplitter *>(m_guide->parentWidget()))

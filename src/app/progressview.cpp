@@ -2,6 +2,7 @@
 #include "progressview.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -171,6 +172,18 @@ void ProgressView::retranslate()
     m_exercises->setAccessibleName(m_exercisesTitle->text());
     m_exercises->setHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("In columns"),
                                        tr("Answer shown")});
+}
+
+void ProgressView::setScale(double scale)
+{
+    // Every part of the page, headings, charts and list, takes its size
+    // from this font; the headings keep their weight.
+    QFont font = QApplication::font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    setFont(font);
 }
 
 void ProgressView::showProgress(const engine::Progress &progress)
