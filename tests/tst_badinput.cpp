@@ -102,25 +102,24 @@ void TestBadInput::pastedIntoACell_data()
     const auto refusedByMultiplier = [&](const char *row, const QString &pasted, const QString &box) {
         QTest::newRow(row) << mr << "Emr1" << pasted << pasted.left(32767) << "Emr1" << box << 0 << 0 << mrFinish;
     };
-    refusedByMultiplier("multiplier: 100,000 digits", LongDigits,
-                        invalid(QString(30, QLatin1Char('7')) + QChar(0x2026) + QString(6, QLatin1Char('7'))));
     refusedByMultiplier("multiplier: Arabic-Indic digit", QStringLiteral("\u0663"), invalid(QStringLiteral("\u0663")));
     refusedByMultiplier("multiplier: full-width digit", QStringLiteral("\uFF13"), invalid(QStringLiteral("\uFF13")));
     refusedByMultiplier("multiplier: blank and 5", QStringLiteral(" 5"), invalid(QStringLiteral(" 5")));
-    refusedByMultiplier("multiplier: 2147483648", QStringLiteral("2147483648"), invalid(QStringLiteral("2147483648")));
     refusedByMultiplier("multiplier: control character", QStringLiteral("\u00017"), invalid(QStringLiteral("\u00017")));
     // Signs are part of a whole number.
     QTest::newRow("multiplier: +5") << mr << "Emr1" << "+5" << "+5" << "Emr1" << "" << 5 << 11110 << "Tab 01111";
     QTest::newRow("multiplier: -0") << mr << "Emr1" << "-0" << "-0" << "Emr1" << "" << 0 << 0 << "Tab 0";
-    // Nine digits still fit the sheet; a tenth does not.
-    QTest::newRow("multiplier: 99999 times 9999") << "@Emd4 9999" << "Emr1" << "99999" << "99999" << "Emr1" << ""
-                                                  << 99999 << 999890001 << "Tab 100098999";
-    QTest::newRow("multiplier: 999999 times 9999")
-        << "@Emd4 9999 9" << "Emr1" << "99999" << "999999" << "Emr1"
-        << "This product has more digits than the work sheet can hold; please use a one-digit multiplier." << 9
-        << 89991 << "SelectAll 9 Tab 19998";
+    // The method has a rule for each digit: more than one is refused, and
+    // the cell keeps the digit it held, or stays empty.
+    const QString notADigit = QStringLiteral("The multiplier must be a digit from 0 to 9.");
+    QTest::newRow("multiplier: 100,000 digits") << mr << "Emr1" << LongDigits << "" << "Emr1" << notADigit << 0 << 0
+                                                << mrFinish;
+    QTest::newRow("multiplier: 2147483648") << mr << "Emr1" << "2147483648" << "" << "Emr1" << notADigit << 0 << 0
+                                            << mrFinish;
+    QTest::newRow("multiplier: 99 over a 9") << "@Emd4 9999 9" << "Emr1" << "99" << "9" << "Emr1" << notADigit << 9
+                                             << 89991 << "Tab 19998";
     QTest::newRow("multiplier: a digit, then a paste behind it")
-        << "@Emd4 2222 7" << "Emr1" << "5" << "75" << "Emr1" << "" << 75 << 166650 << "Tab 056661";
+        << "@Emd4 2222 7" << "Emr1" << "5" << "7" << "Emr1" << notADigit << 7 << 15554 << "Tab 45551";
 
     // A product cell takes exactly the right digit; anything else is removed.
     const QString pr = QStringLiteral("@Emd4 2222 4 Tab");

@@ -2,6 +2,7 @@
 // Typing the multiplicand and the multiplier.
 
 #include "pupil.h"
+#include "convert.h"
 #include "rules.h"
 
 #include <QElapsedTimer>
@@ -38,7 +39,8 @@ private Q_SLOTS:
     void emptyMultiplierHoldsTheFocus();
     void leavingMultiplierStartsTheProduct();
     void oneGapFilledPerEntry();
-    void tooLargeProductIsRefused();
+    void secondMultiplierDigitIsRefused_data();
+    void secondMultiplierDigitIsRefused();
     void longPasteIsHandledQuickly_data();
     void longPasteIsHandledQuickly();
 
@@ -102,7 +104,6 @@ void TestEntry::multiplier_data()
     QTest::newRow("0012 keeps its zeros") << "@Emd4 0012 3" << 12 << 3 << "36" << "3";
     QTest::newRow("deleting the multiplier gives five") << "@Emd4 2222 7 Backspace" << 2222 << 5 << "11110"
                                                          << "5";
-    QTest::newRow("a second digit, 57") << "@Emd4 2222 5 7" << 2222 << 57 << "126654" << "57";
     QTest::newRow("a plus sign") << "@Emd4 2222 5 Home +" << 2222 << 5 << "11110" << "+5";
 }
 
@@ -257,34 +258,42 @@ void TestEntry::oneGapFilledPerEntry()
     QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("1|0|0|"));
 }
 
-void TestEntry::tooLargeProductIsRefused()
+void TestEntry::secondMultiplierDigitIsRefused_data()
 {
-    m_pupil->play(QStringLiteral("@Emd4 9999 10001"));
-    QCOMPARE(m_pupil->errors, QStringList());
-    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QStringLiteral("99999999"));
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a second digit typed") << "@Emd4 2222 5" << "7" << "5";
+    QTest::newRow("a digit typed before the first") << "@Emd4 2222 5" << "Home 1" << "5";
+    QTest::newRow("two digits typed over one") << "@Emd4 2222 5" << "SelectAll 12" << "1";
+    QTest::newRow("after a refused letter and Backspace") << "@Emd4 2222 5 a" << "Backspace 7" << "5";
+    QTest::newRow("behind a plus sign") << "@Emd4 2222 5 Home +" << "End 7" << "+5";
+}
 
-    m_pupil->play(QStringLiteral("1"));
+// The method has a rule for each digit and none for a number of two: the
+// cell keeps its one digit, the panels their rule, and the product stays
+// that of the digit.
+void TestEntry::secondMultiplierDigitIsRefused()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, script);
+    QFETCH(QString, kept);
+    m_pupil->play(before);
+    m_pupil->errors.clear();
+    m_pupil->play(script);
     QCOMPARE(m_pupil->errors.size(), 1);
-    QVERIFY2(m_pupil->errors.first().contains(QStringLiteral("work sheet")), qPrintable(m_pupil->errors.first()));
-    QCOMPARE(m_pupil->window->exercise().multiplier(), 10001);
-    QCOMPARE(m_pupil->window->exercise().product(), 99999999);
-    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QStringLiteral("99999999"));
-
-    // A product of 32 bits and more is refused the same way, not wrapped.
-    m_pupil->play(QStringLiteral("99999"));
-    QCOMPARE(m_pupil->errors.size(), 6);
-    QCOMPARE(m_pupil->window->exercise().product(), 99999999);
-
-    // Going on to the product with the refused multiplier shows one box and
-    // sends the pupil back to the multiplier, and the multiplier is not taken.
-    m_pupil->play(QStringLiteral("End Backspace Backspace Backspace Backspace Backspace"));
-    QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QStringLiteral("100011"));
+    QCOMPARE(m_pupil->errors.last(), QStringLiteral("The multiplier must be a digit from 0 to 9."));
+    QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), kept);
+    const int multiplier = engine::strToInt(kept.toStdString());
+    QCOMPARE(m_pupil->window->exercise().multiplier(), multiplier);
+    QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QString::number(2222 * multiplier));
+    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), ruleFor(multiplier));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
+    // The pupil goes on with the digit kept.
     m_pupil->errors.clear();
     m_pupil->play(QStringLiteral("Tab"));
-    QCOMPARE(m_pupil->errors.size(), 1);
-    QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
-    QCOMPARE(m_pupil->window->exercise().multiplier(), 10001);
-    QCOMPARE(m_pupil->window->exercise().product(), 99999999);
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
+    QCOMPARE(m_pupil->errors, QStringList());
 }
 
 void TestEntry::longPasteIsHandledQuickly_data()
@@ -293,7 +302,6 @@ void TestEntry::longPasteIsHandledQuickly_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QChar>("filler");
     QTest::addColumn<int>("errors");
-    QTest::newRow("digits into the multiplier") << "@Emd4 2222" << "Emr1" << QChar(u'7') << 1;
     QTest::newRow("letters into the multiplier") << "@Emd4 2222" << "Emr1" << QChar(u'x') << 1;
     QTest::newRow("digits into a multiplicand cell") << "@Emd4" << "Emd4" << QChar(u'7') << 0;
     QTest::newRow("digits into a product cell") << "@Emd4 2222 4 Tab" << "Ep1" << QChar(u'8') << 0;

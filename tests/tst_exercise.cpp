@@ -73,6 +73,8 @@ private Q_SLOTS:
     void sheetThatCannotBeReadSendsThePupilBack();
     void guideSwitchedOnAgainShowsTheColumnInHand();
     void praiseIsARealBoxWithOneButton();
+    void clearSheetLeavesACleanSheetFromAnyCell_data();
+    void clearSheetLeavesACleanSheetFromAnyCell();
 
 private:
     std::unique_ptr<Pupil> m_pupil;
@@ -111,8 +113,6 @@ void TestExercise::wholeExercise_data()
     QTest::newRow("3x3 one digit") << "3" << "3" << "9" << QStringList{};
     QTest::newRow("2222x0 zero") << "2222" << "0" << "0" << QStringList{};
     QTest::newRow("0012x3 leading zeros") << "0012" << "3" << "36" << QStringList{"1----"};
-    QTest::newRow("2222x57 six digits, no rule") << "2222" << "57" << "126654"
-                                                 << QStringList{"-----", "-----", "-----", "-----", "-----"};
     QTest::newRow("2222x8 twos") << "2222" << "8" << "17776" << QStringList{"1----", "_1---", "__1--", "___1-"};
 }
 
@@ -423,9 +423,9 @@ void TestExercise::everyExerciseIsPraised()
     m_pupil->type(QStringLiteral("9"));
     m_pupil->setExercise(QStringLiteral("12"), QStringLiteral("2"));
     m_pupil->type(QStringLiteral("42"));
-    // A product written into the sixth cell leaves nothing behind there.
-    m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("57"));
-    m_pupil->type(QStringLiteral("456621"));
+    // A product written into the fifth cell leaves nothing behind there.
+    m_pupil->setExercise(QStringLiteral("9999"), QStringLiteral("9"));
+    m_pupil->type(QStringLiteral("19998"));
     m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("5"));
     m_pupil->type(QStringLiteral("01111"));
     QCOMPARE(m_pupil->messages, QStringList(4, QStringLiteral("Very Good!")));
@@ -434,24 +434,24 @@ void TestExercise::everyExerciseIsPraised()
 
 void TestExercise::multiplierChangedUnderTheProductStartsItAgain()
 {
-    // 1003 x 12 = 12036; four digits typed, the pupil is held in the fifth.
-    m_pupil->setExercise(QStringLiteral("1003"), QStringLiteral("12"));
-    m_pupil->type(QStringLiteral("6302"));
+    // 1999 x 6 = 11994; four digits typed, the pupil is held in the fifth.
+    m_pupil->setExercise(QStringLiteral("1999"), QStringLiteral("6"));
+    m_pupil->type(QStringLiteral("4991"));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep5"));
     // The multiplier's context menu undoes the typing, and an emptied
-    // multiplier is five: 1003 x 5 = 5015.
+    // multiplier is five: 1999 x 5 = 9995.
     QVERIFY(m_pupil->contextMenu(QStringLiteral("Emr1"), {QStringLiteral("Undo")}));
     QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QStringLiteral("5"));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep5"));
-    // The next digit is not judged against 12036: the product starts again
-    // for 5015, in its four cells, from the units.
+    // The next digit is not judged against 11994: the product starts again
+    // for 9995, in its four cells, from the units.
     m_pupil->type(QStringLiteral("1"));
-    QCOMPARE(m_pupil->window->exercise().product(), 5015);
+    QCOMPARE(m_pupil->window->exercise().product(), 9995);
     QCOMPARE(m_pupil->hidden(QStringLiteral("Ep"), 9), QStringLiteral("Ep9 Ep8 Ep7 Ep6 Ep5"));
-    QCOMPARE(m_pupil->texts(QStringLiteral("Ep"), 5), QStringLiteral("|2|0|3|6"));
+    QCOMPARE(m_pupil->texts(QStringLiteral("Ep"), 5), QStringLiteral("|1|9|9|4"));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
     QCOMPARE(m_pupil->messages, QStringList());
-    m_pupil->play(QStringLiteral("SelectAll 5 SelectAll 1 SelectAll 0 SelectAll 5"));
+    m_pupil->play(QStringLiteral("SelectAll 5 SelectAll 9 SelectAll 9 SelectAll 9"));
     QCOMPARE(m_pupil->messages, QStringList{QStringLiteral("Very Good!")});
     QCOMPARE(m_pupil->errors, QStringList());
 }
@@ -518,9 +518,6 @@ void TestExercise::sheetThatCannotBeReadSendsThePupilBack_data()
                                             << "SelectAll 3 Tab" << "12";
     QTest::newRow("a multiplier below zero") << "@Emd1 7 5 Home -" << "The multiplier must be a digit from 0 to 9."
                                              << "SelectAll 5 Tab" << "53";
-    QTest::newRow("a product too long for the sheet")
-        << "@Emd4 9999 999999" << QString::fromUtf8(engine::ProductTooLarge().what()) << "SelectAll 9 Tab"
-        << "19998";
 }
 
 void TestExercise::sheetThatCannotBeReadSendsThePupilBack()
@@ -600,6 +597,38 @@ void TestExercise::praiseIsARealBoxWithOneButton()
     QVERIFY(QTest::qWaitForWindowActive(m_pupil->window.get()));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emd4"));
     QCOMPARE(background(m_pupil->edit(QStringLiteral("Ep1"))), ui::Form::windowColor());
+}
+
+void TestExercise::clearSheetLeavesACleanSheetFromAnyCell_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a multiplicand cell") << "@Emd4 12" << "Emd2";
+    QTest::newRow("the multiplier, still empty") << "@Emd4 2222" << "Emr1";
+    QTest::newRow("the multiplier, entered first") << "@Emr1" << "Emr1";
+    QTest::newRow("the multiplier, with its digit") << "@Emd4 2222 7" << "Emr1";
+    QTest::newRow("a product cell after a right digit") << "@Emd4 2222 7 Tab 4" << "Ep2";
+    QTest::newRow("a product cell that holds the pupil") << "@Emd4 2222 7 Tab 9" << "Ep1";
+}
+
+// Escape, from wherever the pupil is: four empty multiplicand cells, the
+// focus in the first, no box; and a new exercise goes through.
+void TestExercise::clearSheetLeavesACleanSheetFromAnyCell()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, focus);
+    m_pupil->play(script);
+    QCOMPARE(m_pupil->focused(), focus);
+    m_pupil->press(Qt::Key_Escape);
+    QCOMPARE(m_pupil->errors, QStringList());
+    QCOMPARE(m_pupil->texts(QStringLiteral("Emd"), 4), QStringLiteral("|||"));
+    QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), QString());
+    QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QString());
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Emd4"));
+
+    m_pupil->play(QStringLiteral("2222 7 Tab 45551"));
+    QCOMPARE(m_pupil->errors, QStringList());
+    QCOMPARE(m_pupil->messages, QStringList{QStringLiteral("Very Good!")});
 }
 
 QTEST_MAIN(TestExercise)

@@ -94,7 +94,7 @@ private Q_SLOTS:
     void requestsForUnreachableControlsAreIgnored_data();
     void requestsForUnreachableControlsAreIgnored();
     void leaveHandlerTellsProgramMovesFromPupilMoves();
-    void pageChangeRunsLeaveHandler();
+    void pageChangeRunsNoHandlers();
     void errorInHandlerIsShownAndWindowGoesOn();
     void realErrorBoxDoesNotRunFocusHandlers();
     void checkItemsNeverToggleThemselves();
@@ -203,7 +203,7 @@ void TestForm::requestsForUnreachableControlsAreIgnored()
         ui::Form::setShown(cell, false);
     m_form->moveFocus(cell);
     QCOMPARE(m_form->activeControl(), m_form->a);
-    QCOMPARE(m_form->log, QStringList());
+    QCOMPARE(m_form->log.join(QLatin1Char(',')), QString());
 }
 
 void TestForm::leaveHandlerTellsProgramMovesFromPupilMoves()
@@ -220,16 +220,22 @@ void TestForm::leaveHandlerTellsProgramMovesFromPupilMoves()
     QCOMPARE(byProgram, (QList<bool>{false, true}));
 }
 
-void TestForm::pageChangeRunsLeaveHandler()
+void TestForm::pageChangeRunsNoHandlers()
 {
-    // A handler that asks for its own cell again while the page goes away
-    // must not keep the page or the focus.
-    m_form->reactions.insert(QStringLiteral("leave CellA"), [this] { m_form->moveFocus(m_form->a); });
+    // Choosing a page is no move between the cells: the cell in hand is
+    // neither left nor entered, and is in hand again when its page comes
+    // back. The other page's cell, where the focus lands, is entered.
     QVERIFY(m_form->selectPage(QStringLiteral("second")));
     QCOMPARE(m_form->pages->currentPage()->objectName(), QStringLiteral("Second"));
-    QVERIFY(m_form->log.contains(QStringLiteral("leave CellA")));
-    QVERIFY(!m_form->log.contains(QStringLiteral("enter CellA")));
+    QCOMPARE(m_form->activeControl(), m_form->c);
+    QVERIFY(m_form->selectPage(QStringLiteral("First")));
+    QCOMPARE(m_form->activeControl(), m_form->a);
+    QCOMPARE(m_form->log, QStringList{QStringLiteral("enter CellC")});
+    m_form->log.clear();
     QVERIFY(!m_form->selectPage(QStringLiteral("Third")));
+    // The pupil's next move leaves it as any move does.
+    QTest::keyClick(m_form->a, Qt::Key_Tab);
+    QCOMPARE(m_form->log, (QStringList{QStringLiteral("leave CellA"), QStringLiteral("enter CellB")}));
 }
 
 void TestForm::errorInHandlerIsShownAndWindowGoesOn()

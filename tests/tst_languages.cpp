@@ -77,7 +77,7 @@ QStringList tsFiles()
 QMap<QString, int> placeholders(const QString &text)
 {
     QMap<QString, int> found;
-    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
     for (auto match = placeholder.globalMatch(text); match.hasNext();)
         ++found[match.next().captured()];
     return found;
@@ -126,6 +126,9 @@ void TestLanguages::everyTextGoesThroughTheTranslation()
     {
         Pupil pupil;
         QVERIFY(pupil.ready());
+        // Ahead of the English plural forms the window installs.
+        QCoreApplication::removeTranslator(&pseudo);
+        QCoreApplication::installTranslator(&pseudo);
         MainWindow &window = *pupil.window;
         check(QStringLiteral("title"), window.windowTitle());
         for (const QAction *action : window.findChildren<QAction *>()) {
@@ -206,13 +209,26 @@ void TestLanguages::translationsAreComplete()
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            const QString translation = xml.readElementText();
+            // A text that counts has its plural forms, each a whole translation.
+            QStringList forms;
+            QString translation;
+            while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+                   && !xml.atEnd()) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    forms << xml.readElementText();
+                else if (xml.isCharacters())
+                    translation += xml.text();
+            }
+            if (forms.isEmpty())
+                forms << translation;
             ++messages;
             QVERIFY2(type.isEmpty(), qPrintable(type + QStringLiteral(": ") + source));
-            QVERIFY2(!translation.isEmpty(), qPrintable(source));
             // QString::arg() fills every %1 of a text, so a translation may
             // name the digit twice where the English names it once.
-            QCOMPARE(placeholders(translation).keys(), placeholders(source).keys());
+            for (const QString &form : std::as_const(forms)) {
+                QVERIFY2(!form.isEmpty(), qPrintable(source));
+                QCOMPARE(placeholders(form).keys(), placeholders(source).keys());
+            }
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));

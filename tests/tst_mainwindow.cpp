@@ -11,6 +11,28 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+namespace {
+
+// Everything the work page shows, one line a component: text, visibility,
+// colour, frame and place; and where the focus is.
+QStringList sheetAsShown(const Pupil &pupil)
+{
+    QStringList shown{QStringLiteral("focus ") + pupil.focused()};
+    for (const QWidget *widget : pupil.widget(QStringLiteral("WorkPage"))->findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString line = widget->objectName() + (widget->isHidden() ? QStringLiteral(" hidden ") : QStringLiteral(" shown "));
+        line += ui::Form::text(widget);
+        if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+            line += QStringLiteral(" %1 %2").arg(ui::Form::editColor(edit).name()).arg(edit->hasFrame());
+        const QRect at = widget->geometry();
+        shown << line + QStringLiteral(" at %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    }
+    return shown;
+}
+
+} // namespace
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -31,6 +53,7 @@ private Q_SLOTS:
     void cellsOutsideTheFamiliesDoNotExist_data();
     void cellsOutsideTheFamiliesDoNotExist();
     void tabVisitsSheetInOrder();
+    void pageChangeKeepsTheSheet_data();
     void pageChangeKeepsTheSheet();
     void contentPagesChangeNothing_data();
     void contentPagesChangeNothing();
@@ -276,19 +299,32 @@ void TestMainWindow::tabVisitsSheetInOrder()
         QCOMPARE(m_pupil->widget(QString::fromLatin1(memo))->focusPolicy(), Qt::NoFocus);
 }
 
+void TestMainWindow::pageChangeKeepsTheSheet_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("item");
+    for (const char *item : {"ContentsItem", "ProgressItem", "StoryPageItem"}) {
+        QTest::addRow("in the multiplicand, %s", item) << "@Emd4 12" << item;
+        QTest::addRow("in the multiplier, %s", item) << "@Emd4 1234 7" << item;
+        QTest::addRow("in the product, %s", item) << "@Emd4 1234 7 Tab 8" << item;
+        QTest::addRow("held in an empty product cell, %s", item) << "@Emd4 1234 7 Tab 8 5" << item;
+    }
+}
+
+// Choosing a page is no move between the cells: back on the work page the
+// sheet is exactly as it was left.
 void TestMainWindow::pageChangeKeepsTheSheet()
 {
+    QFETCH(QString, script);
+    QFETCH(QString, item);
     m_pupil->openWorkPage();
-    m_pupil->click(QStringLiteral("Emd4"));
-    m_pupil->type(QStringLiteral("12"));
-    QCOMPARE(m_pupil->focused(), QStringLiteral("Emd2"));
-    m_pupil->item(QStringLiteral("ContentsItem"))->trigger();
+    m_pupil->play(script);
+    const QStringList before = sheetAsShown(*m_pupil);
+    m_pupil->item(item)->trigger();
+    QVERIFY(m_pupil->window->pageContainer()->currentPage()->objectName() != QLatin1String("WorkPage"));
     m_pupil->openWorkPage();
-    QCOMPARE(m_pupil->text(QStringLiteral("Emd4")), QStringLiteral("1"));
-    QCOMPARE(m_pupil->text(QStringLiteral("Emd3")), QStringLiteral("2"));
-    QCOMPARE(m_pupil->focused(), QStringLiteral("Emd2"));
-    for (const char *cell : {"Emd4", "Emd3", "Emd2", "Emd1", "Emr1", "Ep1"})
-        QVERIFY(m_pupil->shown(QString::fromLatin1(cell)));
+    QCOMPARE(sheetAsShown(*m_pupil), before);
+    QCOMPARE(m_pupil->errors, QStringList());
 }
 
 void TestMainWindow::contentPagesChangeNothing_data()
@@ -370,8 +406,6 @@ void TestMainWindow::ruleIsWrittenAfresh_data()
     QTest::newRow("five") << 5 << 5;
     QTest::newRow("nine") << 9 << 10;
     QTest::newRow("zero") << 0 << 2;
-    QTest::newRow("ten") << 10 << 0;
-    QTest::newRow("55") << 55 << 0;
 }
 
 void TestMainWindow::ruleIsWrittenAfresh()

@@ -6,6 +6,7 @@
 #include "pupil.h"
 
 #include <QFile>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -44,9 +45,15 @@ private Q_SLOTS:
     void theSameSeedSetsTheSameExercises();
     void nextExerciseOnlyAfterOneTheTutorSet();
     void progressCountsWhatThePupilDid();
+    void savedProgressReadsBack_data();
     void savedProgressReadsBack();
     void unwritablePlaceLeavesNoFile_data();
     void unwritablePlaceLeavesNoFile();
+    void triesStayWhenThePupilComesBack();
+    void triesOfAChangedSheetCountAsLeft();
+    void answerShownIsNotRightTheFirstTime_data();
+    void answerShownIsNotRightTheFirstTime();
+    void onlyTimeOnTheWorkPageCounts();
 
 private:
     std::unique_ptr<Pupil> m_pupil;
@@ -232,29 +239,43 @@ void TestPracticeWindow::progressCountsWhatThePupilDid()
     QVERIFY(summarised);
 }
 
+void TestPracticeWindow::savedProgressReadsBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a CSV file") << "class 4b.csv" << "class 4b.csv";
+    QTest::newRow("a name without a suffix") << "class 4b" << "class 4b.csv";
+    QTest::newRow("a suffix of the pupil's own") << "class 4b.txt" << "class 4b.txt";
+}
+
 void TestPracticeWindow::savedProgressReadsBack()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, written);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("class 4b.csv"));
+    const QString path = folder.filePath(name);
     m_pupil->window->setSavePathHook([&path] { return path; });
     m_pupil->play(QStringLiteral("@Emd2 34 7 Tab 1 8 3 2"));
     m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
     m_pupil->press(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_pupil->errors, QStringList());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
 
-    QFile saved(path);
+    QFile saved(folder.filePath(written));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QStringList rows = QString::fromUtf8(saved.readAll()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[0], QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns"));
+    QCOMPARE(rows[0],
+             QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown"));
     const QStringList first = rows[1].split(u',');
-    QCOMPARE(first.size(), 7);
+    QCOMPARE(first.size(), 8);
     QCOMPARE(first.mid(1, 3), (QStringList{QStringLiteral("34"), QStringLiteral("7"), QStringLiteral("238")}));
-    QCOMPARE(first.mid(5), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+    QCOMPARE(first.mid(5), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("no")}));
     QVERIFY(first[0].startsWith(QDate::currentDate().toString(Qt::ISODate)));
     QCOMPARE(rows[2].split(u',').mid(1), (QStringList{QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("9"),
-                                                      rows[2].split(u',').at(4), QStringLiteral("0"), QString()}));
+                                                      rows[2].split(u',').at(4), QStringLiteral("0"), QString(),
+                                                      QStringLiteral("no")}));
 }
 
 void TestPracticeWindow::unwritablePlaceLeavesNoFile_data()
@@ -276,6 +297,112 @@ void TestPracticeWindow::unwritablePlaceLeavesNoFile()
     QVERIFY2(m_pupil->errors.first().startsWith(QStringLiteral("The progress could not be saved")),
              qPrintable(m_pupil->errors.first()));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// A wrong units digit, then Shift+Tab: the cell holds the pupil, who is
+// back in the same product row; the slip stays in the record.
+void TestPracticeWindow::triesStayWhenThePupilComesBack()
+{
+    m_pupil->play(QStringLiteral("@Emd2 34 7 Tab 1 BackTab"));
+    QCOMPARE(m_pupil->focused(), QStringLiteral("Ep1"));
+    m_pupil->play(QStringLiteral("8 3 2"));
+    QCOMPARE(m_pupil->messages.size(), 1);
+    const engine::Progress &progress = m_pupil->window->progress();
+    QCOMPARE(progress.digits(), (engine::Tally{3, 2}));
+    QCOMPARE(progress.exercises().back().wrongColumns(), std::vector<int>{1});
+}
+
+// The multiplier changed under a product row with a slip in it: the row
+// starts again for the new product, and the slip counts as that of an
+// exercise left unfinished.
+void TestPracticeWindow::triesOfAChangedSheetCountAsLeft()
+{
+    // 22 x 7 = 154, a slip in the units column; the multiplier's context
+    // menu then undoes the 7, and an emptied multiplier is five.
+    m_pupil->play(QStringLiteral("@Emd2 22 7 Tab 3 4"));
+    QVERIFY(m_pupil->contextMenu(QStringLiteral("Emr1"), {QStringLiteral("Undo")}));
+    // 22 x 5 = 110: the first digit typed starts the row again; the 4 left
+    // in the units cell is mended last.
+    m_pupil->play(QStringLiteral("1 1 1 @Ep1 SelectAll 0"));
+    QCOMPARE(m_pupil->messages.size(), 1);
+    const engine::Progress &progress = m_pupil->window->progress();
+    QCOMPARE(progress.solved(), 1);
+    QCOMPARE(progress.exercises().back().multiplier, 5);
+    QCOMPARE(progress.exercises().back().wrongTries(), 0);
+    QCOMPARE(progress.byMultiplier(7), (engine::Tally{1, 0}));
+    QCOMPARE(progress.byMultiplier(5), (engine::Tally{3, 3}));
+}
+
+void TestPracticeWindow::answerShownIsNotRightTheFirstTime_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("rightFirstTime");
+    QTest::addColumn<bool>("shown");
+    // 34 x 7 = 238, the answer shown from the start, or after the units digit.
+    QTest::newRow("never shown") << "@Emd2 34 7 Tab 8 3 2" << 3 << false;
+    QTest::newRow("shown throughout") << "@Emd2 34 7 Tab ! 8 3 2" << 0 << true;
+    QTest::newRow("shown after the units digit") << "@Emd2 34 7 Tab 8 ! 3 2" << 1 << true;
+    QTest::newRow("shown and hidden before the first digit") << "@Emd2 34 7 Tab ! ! 8 3 2" << 3 << true;
+    QTest::newRow("shown before the product") << "@Emd2 34 ! 7 Tab 8 3 2" << 0 << true;
+}
+
+// "!" chooses Help -> Show Answer.
+void TestPracticeWindow::answerShownIsNotRightTheFirstTime()
+{
+    QFETCH(QString, script);
+    QFETCH(int, rightFirstTime);
+    QFETCH(bool, shown);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("progress.csv"));
+    m_pupil->window->setSavePathHook([&path] { return path; });
+    int shownTimes = 0;
+    for (const QString &part : script.split(QLatin1Char('!'))) {
+        m_pupil->play(part);
+        if (++shownTimes < script.count(QLatin1Char('!')) + 1)
+            m_pupil->item(QStringLiteral("ShowAnswerItem"))->trigger();
+    }
+    QCOMPARE(m_pupil->messages.size(), 1);
+    const engine::Progress &progress = m_pupil->window->progress();
+    QCOMPARE(progress.digits(), (engine::Tally{3, rightFirstTime}));
+    QCOMPARE(progress.exercises().back().answerShown, shown);
+
+    m_pupil->item(QStringLiteral("ProgressItem"))->trigger();
+    auto *list = m_pupil->window->findChild<ProgressView *>()->findChild<QTreeWidget *>();
+    QCOMPARE(list->headerItem()->text(5), QStringLiteral("Answer shown"));
+    QCOMPARE(list->topLevelItem(0)->text(5), shown ? QStringLiteral("yes") : QString());
+    m_pupil->item(QStringLiteral("SaveProgressItem"))->trigger();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(saved.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.last().section(u',', -1), shown ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+// The clock of an exercise stands still on other pages and while a menu is
+// open; a count in a sentence takes its plural form.
+void TestPracticeWindow::onlyTimeOnTheWorkPageCounts()
+{
+    qint64 now = 0;
+    m_pupil->window->setClock([&now] { return engine::Stopwatch::Time(now); });
+    m_pupil->play(QStringLiteral("@Emd2 34 7 Tab 8"));
+    now += 600;
+    m_pupil->item(QStringLiteral("ContentsItem"))->trigger();
+    now += 20000;
+    m_pupil->openWorkPage();
+    now += 400;
+    QMenu *menu = m_pupil->window->menuBar()->findChild<QMenu *>();
+    QVERIFY(menu);
+    menu->popup(QPoint(0, 0));
+    now += 30000;
+    menu->hide();
+    m_pupil->play(QStringLiteral("3 2"));
+    QCOMPARE(m_pupil->messages.size(), 1);
+    QCOMPARE(m_pupil->window->progress().exercises().back().seconds, 1.0);
+
+    m_pupil->press(Qt::Key_P, Qt::ControlModifier);
+    bool told = false;
+    for (const QLabel *label : m_pupil->window->findChild<ProgressView *>()->findChildren<QLabel *>())
+        told = told || label->text().endsWith(QStringLiteral(": 1 second"));
+    QVERIFY(told);
 }
 
 QTEST_MAIN(TestPracticeWindow)

@@ -34,7 +34,8 @@ ExerciseResult solvedIn(double seconds)
 }
 
 // Five exercises: 2 x 341 and 7 x 58 with slips, 7 x 3 abandoned after a
-// wrong units digit, 1 x 4 and 7 x 12 right the first time throughout.
+// wrong units digit, 1 x 4 right the first time throughout, and 7 x 12
+// whose tens digit was copied from the answer shown.
 Progress recordedSession()
 {
     Progress progress;
@@ -44,8 +45,10 @@ Progress recordedSession()
                           {{1, StepKind::FirstNumber, 0}, {2, StepKind::MiddleNumber, 2}, {3, StepKind::LastNumber, 1}}));
     progress.add(exercise("2026-12-13T14:07:00", 3, 7, 4.0, false, {{1, StepKind::FirstNumber, 1}}));
     progress.add(exercise("2026-12-13T14:07:30", 4, 1, 3.0, true, {{1, StepKind::SingleDigitProduct, 0}}));
-    progress.add(exercise("2026-12-13T14:08:00", 12, 7, 8.0, true,
-                          {{1, StepKind::FirstNumber, 0}, {2, StepKind::MiddleNumber, 0}}));
+    ExerciseResult copied = exercise("2026-12-13T14:08:00", 12, 7, 8.0, true,
+                                     {{1, StepKind::FirstNumber, 0}, {2, StepKind::MiddleNumber, 0, true}});
+    copied.answerShown = true;
+    progress.add(copied);
     return progress;
 }
 
@@ -95,28 +98,28 @@ void TestProgress::wrongTriesOfAnExercise()
 void TestProgress::talliesFirstTries()
 {
     const Progress progress = recordedSession();
-    QCOMPARE(progress.digits(), tally(10, 6));
-    QCOMPARE(progress.digits().wrongFirstTime(), 4);
-    QCOMPARE(progress.digits().rightRate(), std::optional<double>(0.6));
+    QCOMPARE(progress.digits(), tally(10, 5));
+    QCOMPARE(progress.digits().wrongFirstTime(), 5);
+    QCOMPARE(progress.digits().rightRate(), std::optional<double>(0.5));
     QCOMPARE(Progress().digits().rightRate(), std::nullopt);
 
-    QCOMPARE(progress.byMultiplier(7), tally(6, 3));
+    QCOMPARE(progress.byMultiplier(7), tally(6, 2));
     QCOMPARE(progress.byMultiplier(2), tally(3, 2));
     QCOMPARE(progress.byMultiplier(1), tally(1, 1));
     QCOMPARE(progress.byMultiplier(9), tally(0, 0));
 
     QCOMPARE(progress.byKind(StepKind::FirstNumber), tally(4, 3));
-    QCOMPARE(progress.byKind(StepKind::MiddleNumber), tally(4, 2));
+    QCOMPARE(progress.byKind(StepKind::MiddleNumber), tally(4, 1));
     QCOMPARE(progress.byKind(StepKind::LastNumber), tally(1, 0));
     QCOMPARE(progress.byKind(StepKind::SingleDigitProduct), tally(1, 1));
 
     QCOMPARE(progress.byRule(7, StepKind::FirstNumber), tally(3, 2));
-    QCOMPARE(progress.byRule(7, StepKind::MiddleNumber), tally(2, 1));
+    QCOMPARE(progress.byRule(7, StepKind::MiddleNumber), tally(2, 0));
     QCOMPARE(progress.byRule(2, StepKind::MiddleNumber), tally(2, 1));
     QCOMPARE(progress.byRule(2, StepKind::LastNumber), tally(0, 0));
 
     QCOMPARE(progress.byColumn(7, 1), tally(3, 2));
-    QCOMPARE(progress.byColumn(7, 2), tally(2, 1));
+    QCOMPARE(progress.byColumn(7, 2), tally(2, 0));
     QCOMPARE(progress.byColumn(7, 3), tally(1, 0));
     QCOMPARE(progress.byColumn(2, 3), tally(1, 1));
 }
@@ -154,13 +157,13 @@ void TestProgress::medianSeconds()
 void TestProgress::csvOfSolvedExercises()
 {
     QCOMPARE(QString::fromStdString(Progress().toCsv()),
-             QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns\n"));
+             QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown\n"));
     QCOMPARE(QString::fromStdString(recordedSession().toCsv()),
-             QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns\n"
-                            "2026-12-13T14:05:09,341,2,682,12.0,1,2\n"
-                            "\"13.12.2026, 14:06\",58,7,406,20.5,3,2 3\n"
-                            "2026-12-13T14:07:30,4,1,4,3.0,0,\n"
-                            "2026-12-13T14:08:00,12,7,84,8.0,0,\n"));
+             QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown\n"
+                            "2026-12-13T14:05:09,341,2,682,12.0,1,2,no\n"
+                            "\"13.12.2026, 14:06\",58,7,406,20.5,3,2 3,no\n"
+                            "2026-12-13T14:07:30,4,1,4,3.0,0,,no\n"
+                            "2026-12-13T14:08:00,12,7,84,8.0,0,,yes\n"));
 }
 
 void TestProgress::quotesCsvFields_data()

@@ -155,7 +155,8 @@ struct Step
         Resize,       // key: width * 10000 + height
         Menu,         // text: the name of the menu item chosen
         RealBoxes,    // flag: boxes shown for real and answered, or recorded
-        GoodPupil,    // key: seed; a good pupil finishes an exercise from here
+        GoodPupil,    // key: seed; a good pupil finishes an exercise from here, or
+                      // with flag leaves it with Escape and does a new one
         Sabotage,     // breaks the sheet behind the window's back (self-test only)
     };
     Step(Kind what, QString argument = {}, int number = 0, bool set = false)
@@ -200,7 +201,8 @@ struct Step
         case Kind::RealBoxes:
             return flag ? QStringLiteral("boxes shown") : QStringLiteral("boxes recorded");
         case Kind::GoodPupil:
-            return QStringLiteral("good pupil %1 finishes an exercise").arg(key);
+            return flag ? QStringLiteral("good pupil %1 starts afresh with Escape").arg(key)
+                        : QStringLiteral("good pupil %1 finishes an exercise").arg(key);
         case Kind::Sabotage:
             return QStringLiteral("sabotage");
         }
@@ -253,7 +255,10 @@ public:
     {
         if (step.kind == Step::Kind::GoodPupil) {
             m_trace << step.describe();
-            finishAnExercise(step.key);
+            if (step.flag)
+                startAfresh(step.key);
+            else
+                finishAnExercise(step.key);
         } else {
             performOne(step, QString());
         }
@@ -336,6 +341,58 @@ private:
         }
         if (m_praises == praisedBefore)
             fail(QStringLiteral("good pupil: typed the right digits for %1 steps and was not praised").arg(Budget));
+    }
+
+    // A pupil who, wherever the sheet stands, uses only what a pupil uses
+    // (a click on a cell, digits, Tab, Escape): Escape leaves a clean sheet,
+    // and the exercise typed on it is praised without a box.
+    void startAfresh(int seed)
+    {
+        std::mt19937 random(seed);
+        const auto play = [this](const Step &step) { performOne(step, QStringLiteral("    ")); };
+        if (page() != QLatin1String("WorkPage"))
+            play({Step::Kind::Menu, QStringLiteral("WorkPageItem")});
+        if (!Cells.contains(focusName())) {
+            for (const QString &cell : Cells) {
+                if (visible(cell)) {
+                    play({Step::Kind::Click, cell});
+                    break;
+                }
+            }
+        }
+        const int errorsBefore = m_errorBoxes;
+        const int praisedBefore = m_praises;
+        play({Step::Kind::Key, {}, keyIndex("Escape")});
+        QStringList unclean;
+        for (int p = engine::MultiplicandCells; p >= 1; --p) {
+            const QString cell = QStringLiteral("Emd%1").arg(p);
+            if (!visible(cell) || !text(cell).isEmpty())
+                unclean << cell;
+        }
+        if (!text(QStringLiteral("Emr1")).isEmpty())
+            unclean << QStringLiteral("Emr1");
+        if (!unclean.isEmpty() || focusName() != QLatin1String("Emd4"))
+            fail(QStringLiteral("fresh start: after Escape the focus is in \"%1\", %2 not empty and shown")
+                     .arg(focusName(), unclean.join(QLatin1Char(' '))));
+
+        const int digits = 1 + int(random() % 4);
+        QString multiplicand;
+        for (int d = 0; d < digits; ++d)
+            multiplicand += QChar(u'0' + int(random() % 10));
+        const int multiplier = int(random() % 10);
+        if (digits < engine::MultiplicandCells)
+            play({Step::Kind::Click, QStringLiteral("Emd%1").arg(digits)});
+        for (const QChar digit : multiplicand)
+            play({Step::Kind::Type, QString(digit)});
+        play({Step::Kind::Type, QString::number(multiplier)});
+        play({Step::Kind::Key, {}, keyIndex("Tab")});
+        const QString product = QString::number(multiplicand.toInt() * multiplier);
+        for (auto digit = product.rbegin(); digit != product.rend() && m_fault.isEmpty(); ++digit)
+            play({Step::Kind::Type, QString(*digit)});
+        if (m_errorBoxes != errorsBefore)
+            fail(QStringLiteral("fresh start: %1 error boxes").arg(m_errorBoxes - errorsBefore));
+        if (m_praises != praisedBefore + 1)
+            fail(QStringLiteral("fresh start: %1 x %2 typed right and not praised").arg(multiplicand).arg(multiplier));
     }
 
     Steps goodSteps(std::mt19937 &random) const
@@ -508,10 +565,10 @@ private:
     {
         ++m_boxesInStep;
         if (!message) {
+            ++m_errorBoxes;
             static const QRegularExpression invalid(QStringLiteral("^\".*\" is an invalid integer$"),
                                                     QRegularExpression::DotMatchesEverythingOption);
-            if (!invalid.match(text).hasMatch() && text != QString::fromUtf8(engine::ProductTooLarge().what())
-                && text != QString::fromUtf8(engine::MultiplierBelowZero().what()))
+            if (!invalid.match(text).hasMatch() && text != QString::fromUtf8(engine::MultiplierBelowZero().what()))
                 fail(QStringLiteral("error box: unexpected message \"%1\"").arg(text));
             if (text.size() > 200)
                 fail(QStringLiteral("error box: a message of %1 characters").arg(text.size()));
@@ -663,6 +720,7 @@ private:
     int m_boxesInStep = 0;
     int m_praisesInStep = 0;
     int m_praises = 0;
+    int m_errorBoxes = 0;
     QStringList m_trace;
     int m_events = 0;
     int m_boxesAnswered = 0;
@@ -736,8 +794,11 @@ public:
     void run(int count)
     {
         while (m_session.events() < count && m_session.fault().isEmpty()) {
-            if (chance(60))
-                play({Step::Kind::GoodPupil, {}, pick(1 << 30)});
+            if (chance(60)) {
+                // Half the good pupils leave the sheet as it stands and start afresh.
+                const int seed = pick(1 << 30);
+                play({Step::Kind::GoodPupil, {}, seed, seed % 2 == 0});
+            }
             else
                 (m_steps.size() - m_viewSteps) % 2 ? junk() : junkOnTheSheet();
             if (m_viewRandom() % 40 == 0) {
@@ -850,11 +911,13 @@ void TestRandomPupil::checksCatchABrokenSheet()
     session.perform({Step::Kind::Sabotage});
     QCOMPARE(faultKind(session.fault()), QStringLiteral("multiplicand cell"));
 
-    // A good pupil finishes an exercise from a fresh window.
-    Session good;
-    good.perform({Step::Kind::GoodPupil, {}, 1});
-    QCOMPARE(good.fault(), QString());
-    QCOMPARE(good.praises(), 1);
+    // A good pupil finishes an exercise from a fresh window, either way.
+    for (const bool afresh : {false, true}) {
+        Session good;
+        good.perform({Step::Kind::GoodPupil, {}, 1, afresh});
+        QCOMPARE(good.fault(), QString());
+        QCOMPARE(good.praises(), 1);
+    }
 }
 
 void TestRandomPupil::shrinkingKeepsTheFaultyStep()

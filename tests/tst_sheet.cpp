@@ -282,8 +282,7 @@ void TestSheet::sheetThatCannotBeReadIsNotStarted_data()
     QTest::addColumn<int>("problem");
     QTest::addColumn<QString>("quoted");
     QTest::newRow("a letter") << "a" << int(engine::Problem::InvalidInteger) << "a";
-    QTest::newRow("below zero") << "-5" << int(engine::Problem::MultiplierBelowZero) << "";
-    QTest::newRow("too long a product") << "999999" << int(engine::Problem::ProductTooLong) << "";
+    QTest::newRow("below zero") << "-5" << int(engine::Problem::MultiplierNotADigit) << "";
 }
 
 void TestSheet::sheetThatCannotBeReadIsNotStarted()

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QSplitterHandle>
@@ -110,6 +111,10 @@ private Q_SLOTS:
     void zoomIsKept();
     void keptZoomIsReadWithCare_data();
     void keptZoomIsReadWithCare();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
+    void progressPageZooms_data();
+    void progressPageZooms();
 
 private:
     void start();
@@ -584,6 +589,106 @@ void TestZoom::keptZoomIsReadWithCare()
     MainWindow window;
     QCOMPARE(window.zoom().zoom(), percent);
     app::keepZoom(100);
+}
+
+void TestZoom::windowFitsTheScreen_data()
+{
+    QTest::addColumn<int>("percent");
+    for (const int percent : ui::ZoomSteps)
+        QTest::addRow("kept at %d%%", percent) << percent;
+}
+
+// Whatever the screen and the zoom kept from another one, the window stays
+// within the screen's free area at the start and at every zoom step; a page
+// that does not fit scrolls, every cell and panel within reach, and the cell
+// the pupil is in is scrolled into sight.
+void TestZoom::windowFitsTheScreen()
+{
+    QFETCH(int, percent);
+    QStandardPaths::setTestModeEnabled(true);
+    app::keepZoom(percent);
+    auto window = std::make_unique<MainWindow>(1);
+    window->setDialogHook([](ui::Form::Dialog, const QString &) {});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(window->zoom().zoom(), percent);
+    const QRect available = window->screen()->availableGeometry();
+    qInfo("screen %dx%d, %.0f dpi", available.width(), available.height(), window->screen()->logicalDotsPerInch());
+    const auto fits = [&] { return available.contains(window->frameGeometry()); };
+    QTRY_VERIFY2(fits(), qPrintable(describe(window->frameGeometry()) + " on " + describe(available)));
+
+    window->find<QAction>(QStringLiteral("WorkPageItem"))->trigger();
+    QWidget *page = window->find<QWidget>(QStringLiteral("WorkPage"));
+    const auto inSight = [&](QWidget *cell) {
+        QWidget *view = window.get();
+        for (QWidget *w = page; w; w = w->parentWidget()) {
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
+                view = area->viewport();
+                break;
+            }
+        }
+        return view->rect().contains(QRect(cell->mapTo(view, QPoint(0, 0)), cell->size()));
+    };
+    // 4567 x 7 = 31969: the multiplicand, the multiplier and each product
+    // cell the pupil types into are in sight when the pupil is in them.
+    QTest::mouseClick(window->find<QWidget>(QStringLiteral("Emd4")), Qt::LeftButton);
+    for (const QChar key : QStringLiteral("4567796913")) {
+        QWidget *cell = QApplication::focusWidget();
+        QVERIFY2(inSight(cell), qPrintable(cell->objectName()));
+        QTest::keyClick(cell, key.toLatin1());
+        if (cell->objectName() == QLatin1String("Emr1"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(window->exercise().solvedCount(), 1);
+    // Every component of the page stands inside it, reached by scrolling.
+    for (const QWidget *child : page->findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(page) || child->objectName().isEmpty())
+            continue;
+        const QRect onPage(child->mapTo(page, QPoint(0, 0)), child->size());
+        QVERIFY2(page->rect().contains(onPage), qPrintable(child->objectName() + " at " + describe(onPage)));
+    }
+
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    for (int step = 0; step < int(std::size(ui::ZoomSteps)); ++step) {
+        QVERIFY2(fits(), qPrintable(QStringLiteral("%1 at %2%").arg(describe(window->frameGeometry()))
+                                        .arg(window->zoom().zoom())));
+        QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    }
+    app::keepZoom(100);
+}
+
+void TestZoom::progressPageZooms_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::newRow("actual size") << 100;
+    QTest::newRow("200%") << 200;
+    QTest::newRow("300%") << 300;
+}
+
+// The Progress page grows with the zoom as the other pages do, zoomed
+// before it is first shown or while it is shown.
+void TestZoom::progressPageZooms()
+{
+    QFETCH(int, percent);
+    start();
+    m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
+    zoomTo(*m_pupil, percent);
+    m_pupil->press(Qt::Key_P, Qt::ControlModifier);
+    QWidget *page = m_pupil->widget(QStringLiteral("ProgressPage"));
+    QCOMPARE(m_pupil->window->pageContainer()->currentPage(), page);
+    const double base = QApplication::font().pointSizeF();
+    const auto shownAt = [&](double scale) {
+        for (const QWidget *part : page->findChildren<QWidget *>()) {
+            if (part->isVisibleTo(page) && std::abs(part->font().pointSizeF() - base * scale) > 0.01)
+                return part->metaObject()->className() + QStringLiteral(" at %1 pt").arg(part->font().pointSizeF());
+        }
+        return QString();
+    };
+    QCOMPARE(shownAt(percent / 100.0), QString());
+    QTest::keyClick(m_pupil->window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(shownAt(1.0), QString());
+    QTest::keyClick(m_pupil->window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(shownAt(1.25), QString());
 }
 
 QTEST_MAIN(TestZoom)

@@ -903,20 +903,6 @@ Choose the language of the tutor. The exercise in hand stays as it is.</source>
 Wähle die Sprache des Programms. Die Aufgabe, an der du gerade rechnest, bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <source>The keyboard
-F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
-TAB moves between the cells of the work page.
-Alt with the underlined letter of a menu opens it.</source>
-        <translation>Die Tastatur
-F10 öffnet die Menüleiste: Mit den Pfeiltasten bewegst du dich darin, die Eingabetaste wählt aus und Esc schließt sie.
-Mit der TAB-Taste springst du auf der Rechenseite von Feld zu Feld.
-Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</translation>
-    </message>
-    <message>
-        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
-        <translation>Dieses Programm zeigt Kindern einen anderen Weg zum Multiplizieren: ohne Einmaleins, Ziffer für Ziffer. Warum die Methode funktioniert, kann man mit Algebra verstehen.</translation>
-    </message>
-    <message>
         <source>Practice/ New Exercise
 The tutor sets an exercise for you and puts the cursor in the product.
 Choose how many digits the multiplicand has under Practice/ Digits, and which multipliers you practise under Practice/ Multipliers.
@@ -933,6 +919,20 @@ An exercise you slipped on comes back a few exercises later with new numbers.</s
         <translation>Üben/ Multiplikatoren/ Was ich falsch mache
 Das Programm merkt sich jede Ziffer, die beim ersten Versuch falsch ist, nach Multiplikator und nach Schritt, und stellt mehr Aufgaben mit den Regeln, die dir am schwersten fallen.
 Eine Aufgabe mit einem Fehler kommt ein paar Aufgaben später mit neuen Zahlen wieder.</translation>
+    </message>
+    <message>
+        <source>The keyboard
+F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
+TAB moves between the cells of the work page.
+Alt with the underlined letter of a menu opens it.</source>
+        <translation>Die Tastatur
+F10 öffnet die Menüleiste: Mit den Pfeiltasten bewegst du dich darin, die Eingabetaste wählt aus und Esc schließt sie.
+Mit der TAB-Taste springst du auf der Rechenseite von Feld zu Feld.
+Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</translation>
+    </message>
+    <message>
+        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
+        <translation>Dieses Programm zeigt Kindern einen anderen Weg zum Multiplizieren: ohne Einmaleins, Ziffer für Ziffer. Warum die Methode funktioniert, kann man mit Algebra verstehen.</translation>
     </message>
 </context>
 <context>
@@ -998,12 +998,20 @@ Eine Aufgabe mit einem Fehler kommt ein paar Aufgaben später mit neuen Zahlen w
         <translation>Produktziffern beim ersten Versuch richtig: %1 von %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: %1 seconds</source>
-        <translation>Typische Zeit für eine Aufgabe: %1 Sekunden</translation>
-    </message>
-    <message>
         <source>Median time per exercise: none yet</source>
         <translation>Typische Zeit für eine Aufgabe: noch keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Median time per exercise: %n second(s)</source>
+        <translation><numerusform>Typische Zeit für eine Aufgabe: %n Sekunde</numerusform><numerusform>Typische Zeit für eine Aufgabe: %n Sekunden</numerusform></translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
     </message>
 </context>
 <context>

@@ -903,20 +903,6 @@ Choose the language of the tutor. The exercise in hand stays as it is.</source>
 Elige el idioma del programa. El ejercicio que estás haciendo no cambia.</translation>
     </message>
     <message>
-        <source>The keyboard
-F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
-TAB moves between the cells of the work page.
-Alt with the underlined letter of a menu opens it.</source>
-        <translation>El teclado
-F10 abre la barra de menús: las flechas se mueven por ella, Intro elige y Esc la cierra.
-La tecla TAB pasa de una casilla a otra en la página de cálculo.
-Alt con la letra subrayada de un menú abre ese menú.</translation>
-    </message>
-    <message>
-        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
-        <translation>Este programa enseña a los alumnos otra manera de multiplicar, sin las tablas, cifra a cifra. Con el álgebra se puede entender por qué funciona el método.</translation>
-    </message>
-    <message>
         <source>Practice/ New Exercise
 The tutor sets an exercise for you and puts the cursor in the product.
 Choose how many digits the multiplicand has under Practice/ Digits, and which multipliers you practise under Practice/ Multipliers.
@@ -933,6 +919,20 @@ An exercise you slipped on comes back a few exercises later with new numbers.</s
         <translation>Práctica/ Multiplicadores/ Lo que me sale mal
 El programa anota cada cifra que fallas al primer intento, por multiplicador y por paso, y te pone más ejercicios con las reglas que más te cuestan.
 Un ejercicio en el que te equivocaste vuelve unos ejercicios más tarde con otros números.</translation>
+    </message>
+    <message>
+        <source>The keyboard
+F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
+TAB moves between the cells of the work page.
+Alt with the underlined letter of a menu opens it.</source>
+        <translation>El teclado
+F10 abre la barra de menús: las flechas se mueven por ella, Intro elige y Esc la cierra.
+La tecla TAB pasa de una casilla a otra en la página de cálculo.
+Alt con la letra subrayada de un menú abre ese menú.</translation>
+    </message>
+    <message>
+        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
+        <translation>Este programa enseña a los alumnos otra manera de multiplicar, sin las tablas, cifra a cifra. Con el álgebra se puede entender por qué funciona el método.</translation>
     </message>
 </context>
 <context>
@@ -998,12 +998,20 @@ Un ejercicio en el que te equivocaste vuelve unos ejercicios más tarde con otro
         <translation>Cifras del producto correctas a la primera: %1 de %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: %1 seconds</source>
-        <translation>Tiempo típico por ejercicio: %1 segundos</translation>
-    </message>
-    <message>
         <source>Median time per exercise: none yet</source>
         <translation>Tiempo típico por ejercicio: todavía ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>Median time per exercise: %n second(s)</source>
+        <translation><numerusform>Tiempo típico por ejercicio: %n segundo</numerusform><numerusform>Tiempo típico por ejercicio: %n segundos</numerusform></translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Respuesta mostrada</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
     </message>
 </context>
 <context>

@@ -903,20 +903,6 @@ Choose the language of the tutor. The exercise in hand stays as it is.</source>
 Choisis la langue du programme. L'exercice en cours reste tel quel.</translation>
     </message>
     <message>
-        <source>The keyboard
-F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
-TAB moves between the cells of the work page.
-Alt with the underlined letter of a menu opens it.</source>
-        <translation>Le clavier
-F10 ouvre la barre de menus : les flèches s'y déplacent, Entrée choisit et Échap la referme.
-La touche TAB passe d'une case à l'autre sur la page de calcul.
-Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
-    </message>
-    <message>
-        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
-        <translation>Ce programme montre aux élèves une autre façon de multiplier, sans les tables, chiffre après chiffre. L'algèbre permet de comprendre pourquoi la méthode marche.</translation>
-    </message>
-    <message>
         <source>Practice/ New Exercise
 The tutor sets an exercise for you and puts the cursor in the product.
 Choose how many digits the multiplicand has under Practice/ Digits, and which multipliers you practise under Practice/ Multipliers.
@@ -933,6 +919,20 @@ An exercise you slipped on comes back a few exercises later with new numbers.</s
         <translation>Entraînement/ Multiplicateurs/ Ce que je rate
 Le programme note chaque chiffre raté au premier essai, par multiplicateur et par étape, et pose plus d'exercices avec les règles qui te semblent les plus difficiles.
 Un exercice où tu t'es trompé revient quelques exercices plus tard avec d'autres nombres.</translation>
+    </message>
+    <message>
+        <source>The keyboard
+F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
+TAB moves between the cells of the work page.
+Alt with the underlined letter of a menu opens it.</source>
+        <translation>Le clavier
+F10 ouvre la barre de menus : les flèches s'y déplacent, Entrée choisit et Échap la referme.
+La touche TAB passe d'une case à l'autre sur la page de calcul.
+Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
+    </message>
+    <message>
+        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
+        <translation>Ce programme montre aux élèves une autre façon de multiplier, sans les tables, chiffre après chiffre. L'algèbre permet de comprendre pourquoi la méthode marche.</translation>
     </message>
 </context>
 <context>
@@ -998,12 +998,20 @@ Un exercice où tu t'es trompé revient quelques exercices plus tard avec d'autr
         <translation>Chiffres du produit justes du premier coup : %1 sur %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: %1 seconds</source>
-        <translation>Temps habituel pour un exercice : %1 secondes</translation>
-    </message>
-    <message>
         <source>Median time per exercise: none yet</source>
         <translation>Temps habituel pour un exercice : pas encore</translation>
+    </message>
+    <message numerus="yes">
+        <source>Median time per exercise: %n second(s)</source>
+        <translation><numerusform>Temps habituel pour un exercice : %n seconde</numerusform><numerusform>Temps habituel pour un exercice : %n secondes</numerusform></translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Réponse affichée</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
     </message>
 </context>
 <context>

@@ -7,10 +7,12 @@ usage: fill.py MEMORY_DIR FILE.ts...
 
 The memory holds, per language, an array of {"en", "tr", "note"}: the
 English text exactly as the program has it, its translation, and a note for
-translators. A .ts file's language comes from its name (brenvola_de.ts).
-Every message gets the memory's translation and loses its "unfinished"
-mark; numerus forms are not used by the program. A text of the memory that
-no message uses any more is named, so that it can be taken out.
+translators. A text that counts (its "%n" has plural forms) has a list of
+forms as its translation, in the language's order (one, then many, for the
+four languages here). A .ts file's language comes from its name
+(brenvola_de.ts); English has only the plural forms. Every message gets the
+memory's translation and loses its "unfinished" mark. A text of the memory
+that no message uses any more is named, so that it can be taken out.
 """
 
 import json
@@ -38,7 +40,18 @@ def fill(ts_path: pathlib.Path, memory: dict) -> tuple:
         if source not in memory:
             missing.append(source)
             continue
-        translation.text = memory[source]
+        wanted = memory[source]
+        if message.get("numerus") == "yes":
+            if not isinstance(wanted, list):
+                missing.append(source + " (plural forms)")
+                continue
+            for form in list(translation):
+                translation.remove(form)
+            translation.text = None
+            for text in wanted:
+                ElementTree.SubElement(translation, "numerusform").text = text
+        else:
+            translation.text = wanted
         translation.attrib.pop("type", None)
     tree.write(ts_path, encoding="utf-8", xml_declaration=True)
     # lupdate and Qt Linguist write the doctype; ElementTree drops it.

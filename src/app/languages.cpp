@@ -32,6 +32,11 @@ QString Languages::fromSystem()
     return QStringLiteral("en");
 }
 
+Languages::Languages()
+{
+    install(m_current);
+}
+
 Languages::~Languages()
 {
     removeTranslators();
@@ -43,16 +48,21 @@ bool Languages::use(const QString &code)
         return false;
     if (code == m_current)
         return true;
+    return install(code);
+}
+
+bool Languages::install(const QString &code)
+{
     removeTranslators();
     m_current = code;
-    if (code == QLatin1String("en"))
-        return true;
     if (!m_tutor.load(QStringLiteral(":/i18n/brenvola_%1.qm").arg(code))) {
         m_current = QStringLiteral("en");
         return false;
     }
     // Qt's own texts where the system has them; the tutor's come first.
-    if (m_qt.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // English has the tutor's plural forms only, and Qt's texts as they are.
+    if (code != QLatin1String("en")
+        && m_qt.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt);
     QCoreApplication::installTranslator(&m_tutor);
     m_installed = true;

@@ -18,7 +18,8 @@ public:
     // speaks; English when none is.
     static QString fromSystem();
 
-    Languages() = default;
+    // Speaks English until told otherwise.
+    Languages();
     Languages(const Languages &) = delete;
     Languages &operator=(const Languages &) = delete;
     ~Languages();
@@ -30,6 +31,7 @@ public:
     const QString &current() const { return m_current; }
 
 private:
+    bool install(const QString &code);
     void removeTranslators();
 
     QTranslator m_tutor;

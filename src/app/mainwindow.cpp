@@ -16,9 +16,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -65,11 +68,15 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     , m_practice(seed)
     , m_keptZoom(app::keptZoom())
 {
+    m_sinceStart.start();
+    m_now = [this] { return engine::Stopwatch::Time(m_sinceStart.elapsed()); };
     m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu(), m_keptZoom);
     nameProgram();
     connect(m_zoom, &ui::Zoom::rescaled, this, [this](QWidget *page) {
         if (page->isAncestorOf(m_guide))
             fitGuide();
+        else if (page == m_progressPage && m_progressView)
+            m_progressView->setScale(m_zoom->scale(page));
     });
     bindComponents();
     if (auto *divider = qobject_cast<QSplitter *>(m_guide->parentWidget()))
@@ -77,9 +84,21 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     m_keepZoom.setSingleShot(true);
     m_keepZoom.setInterval(std::chrono::seconds(1));
     connect(&m_keepZoom, &QTimer::timeout, this, &MainWindow::keepZoom);
+    connect(pageContainer(), &ui::PageContainer::pageSelected, this, &MainWindow::updateStopwatch);
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>()) {
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            ++m_openMenus;
+            updateStopwatch();
+        });
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            m_openMenus = std::max(0, m_openMenus - 1);
+            updateStopwatch();
+        });
+    }
     // The zoom items as far as the kept zoom allows them.
     zoomTo(m_zoom->zoom());
     selectPage(QStringLiteral("StoryPage"));
+    updateStopwatch();
 }
 
 void MainWindow::zoomTo(int percent)
@@ -153,7 +172,7 @@ QString MainWindow::problemText(const engine::Outcome &outcome) const
         return tr("\"%1\" is an invalid integer").arg(QString::fromStdString(outcome.quoted));
     case engine::Problem::ProductTooLong:
         return tr("This product has more digits than the work sheet can hold; please use a one-digit multiplier.");
-    case engine::Problem::MultiplierBelowZero:
+    case engine::Problem::MultiplierNotADigit:
         return tr("The multiplier must be a digit from 0 to 9.");
     case engine::Problem::None:
         break;
@@ -311,6 +330,7 @@ void MainWindow::run(int command)
         break;
     case app::Command::ToggleAnswer:
         setChecked(m_showAnswer, !isChecked(m_showAnswer));
+        m_exercise.setAnswerShown(isChecked(m_showAnswer));
         render();
         break;
     case app::Command::ToggleGuide:
@@ -347,7 +367,7 @@ void MainWindow::onMultiplierEdited()
 
 void MainWindow::onMultiplierLeft()
 {
-    follow(m_exercise.multiplierLeft());
+    follow(m_exercise.multiplierLeft(!focusMovedByProgram()));
 }
 
 void MainWindow::onProductEntered(int position)
@@ -370,8 +390,11 @@ void MainWindow::onProductLeft(int position)
 void MainWindow::follow(const engine::Outcome &outcome, const QString &verdictHeard)
 {
     if (m_exercise.productsStarted() != m_productsTimed) {
+        // A product row started again for a changed sheet leaves its tries behind.
+        if (auto abandoned = m_exercise.takeAbandoned())
+            record(std::move(*abandoned));
         m_productsTimed = m_exercise.productsStarted();
-        m_clock.start();
+        m_stopwatch.start(m_now());
     }
     render();
     if (outcome.problem != engine::Problem::None)
@@ -396,7 +419,7 @@ void MainWindow::follow(const engine::Outcome &outcome, const QString &verdictHe
 
 void MainWindow::praise()
 {
-    record(true);
+    record(finished(true));
     const bool setByTutor = m_exercise.setByTutor();
     showMessage(tr("Very Good!"));
     forgetColumns(nullptr);
@@ -419,20 +442,26 @@ void MainWindow::setNextExercise()
 void MainWindow::leaveExercise()
 {
     if (!m_exercise.columns().empty())
-        record(false);
+        record(finished(false));
 }
 
-void MainWindow::record(bool solved)
+engine::ExerciseResult MainWindow::finished(bool solved) const
 {
     engine::ExerciseResult result;
-    result.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
     result.multiplicand = m_exercise.multiplicand();
     result.multiplier = m_exercise.multiplier();
     result.product = m_exercise.product();
-    result.seconds = double(m_clock.elapsed()) / 1000.0;
     result.columns = m_exercise.columns();
     result.solved = solved;
     result.setByTutor = m_exercise.setByTutor();
+    result.answerShown = m_exercise.answerSeen();
+    return result;
+}
+
+void MainWindow::record(engine::ExerciseResult result)
+{
+    result.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+    result.seconds = double(m_stopwatch.elapsed(m_now()).count()) / 1000.0;
     m_practice.finished(result);
     m_progress.add(std::move(result));
     if (m_progressView)
@@ -454,18 +483,27 @@ void MainWindow::showProgressPage()
 
 void MainWindow::saveProgress()
 {
-    const QString path = m_savePathHook
+    QString path = m_savePathHook
         ? m_savePathHook()
         : QFileDialog::getSaveFileName(this, tr("Save Progress"), QDir::home().filePath(tr("progress.csv")),
                                        tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
+    // A name typed without a suffix is a CSV file all the same.
+    if (const QFileInfo file(path); file.suffix().isEmpty() && !file.isDir())
+        path += QStringLiteral(".csv");
     // Written whole or not at all: a failure leaves no partial file behind.
     QSaveFile file(path);
     const QByteArray csv = QByteArray::fromStdString(m_progress.toCsv());
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
         showError(tr("The progress could not be saved in %1; please choose another place.")
                       .arg(QDir::toNativeSeparators(path)));
+}
+
+void MainWindow::updateStopwatch()
+{
+    const bool working = pageContainer()->currentPage() == m_workPage && m_openMenus == 0;
+    m_stopwatch.setCounting(working, m_now());
 }
 
 void MainWindow::checkOnly(QAction *chosen, const std::vector<QAction *> &group)

@@ -6,6 +6,7 @@
 #include "languages.h"
 #include "practice.h"
 #include "progress.h"
+#include "stopwatch.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -50,6 +51,8 @@ public:
 
     // Where "Save Progress..." writes instead of asking in a file dialog.
     void setSavePathHook(std::function<QString()> hook) { m_savePathHook = std::move(hook); }
+    // The monotonic clock the exercises are timed by, for tests.
+    void setClock(std::function<engine::Stopwatch::Time()> clock) { m_now = std::move(clock); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -64,9 +67,13 @@ private:
     // Practice
     void setNextExercise();
     void leaveExercise();
-    void record(bool solved);
+    // The exercise in hand as it ends, and its record with the time taken.
+    engine::ExerciseResult finished(bool solved) const;
+    void record(engine::ExerciseResult result);
     void showProgressPage();
     void saveProgress();
+    // The exercise is timed only while the pupil can work on the sheet.
+    void updateStopwatch();
     void checkOnly(QAction *chosen, const std::vector<QAction *> &group);
 
     // The pupil's events on the work sheet
@@ -102,8 +109,11 @@ private:
     int m_digits = 2;
     engine::MultiplierChoice m_multipliers = engine::MultiplierChoice::All;
     // Runs from the start of a product row to the end of its exercise.
-    QElapsedTimer m_clock;
+    engine::Stopwatch m_stopwatch;
     int m_productsTimed = 0;
+    int m_openMenus = 0;
+    QElapsedTimer m_sinceStart;
+    std::function<engine::Stopwatch::Time()> m_now;
     std::function<QString()> m_savePathHook;
 
     std::array<QLineEdit *, engine::MultiplicandCells> m_multiplicand{};

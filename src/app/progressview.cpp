@@ -2,6 +2,7 @@
 #include "progressview.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -169,7 +170,20 @@ void ProgressView::retranslate()
     m_byKind->setAccessibleName(m_byKindTitle->text());
     m_exercisesTitle->setText(tr("The last exercises"));
     m_exercises->setAccessibleName(m_exercisesTitle->text());
-    m_exercises->setHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("In columns")});
+    m_exercises->setHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("In columns"),
+                                       tr("Answer shown")});
+}
+
+void ProgressView::setScale(double scale)
+{
+    // Every part of the page, headings, charts and list, takes its size
+    // from this font; the headings keep their weight.
+    QFont font = QApplication::font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    setFont(font);
 }
 
 void ProgressView::showProgress(const engine::Progress &progress)
@@ -181,7 +195,7 @@ void ProgressView::showProgress(const engine::Progress &progress)
                              .arg(digits.rightFirstTime)
                              .arg(digits.firstTries)
                        + QLatin1Char('\n')
-                       + (median ? tr("Median time per exercise: %1 seconds").arg(std::lround(*median))
+                       + (median ? tr("Median time per exercise: %n second(s)", nullptr, int(std::lround(*median)))
                                  : tr("Median time per exercise: none yet")));
 
     std::vector<RateChart::Bar> byMultiplier;
@@ -210,6 +224,6 @@ void ProgressView::showProgress(const engine::Progress &progress)
                                  .arg(result.multiplier)
                                  .arg(result.product),
                              QString::number(std::lround(result.seconds)), QString::number(result.wrongTries()),
-                             columns.join(QStringLiteral(", "))});
+                             columns.join(QStringLiteral(", ")), result.answerShown ? tr("yes") : QString()});
     }
 }

@@ -51,6 +51,8 @@ public:
     void showProgress(const engine::Progress &progress);
     // Sets the page's headings again in the language now installed.
     void retranslate();
+    // Shows the page's text that much larger than the desktop's.
+    void setScale(double scale);
 
 private:
     QLabel *m_title;

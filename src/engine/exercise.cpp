@@ -24,6 +24,11 @@ bool isDigit(std::string_view text)
     return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
 }
 
+int digitCount(std::string_view text)
+{
+    return int(std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 Cell multiplicandCell(int position)
 {
     return {Family::Multiplicand, position};
@@ -100,6 +105,10 @@ void Exercise::multiplierEntered()
 
 Outcome Exercise::multiplierEdited(std::string_view text)
 {
+    // The method has a rule for each digit and none for a number of two:
+    // a second digit is refused, and the cell keeps what it held.
+    if (digitCount(text) > 1)
+        return {.problem = Problem::MultiplierNotADigit};
     m_setByTutor = false;
     m_multiplierText = text.empty() ? DefaultMultiplier : text;
     if (auto refused = readValues())
@@ -109,10 +118,16 @@ Outcome Exercise::multiplierEdited(std::string_view text)
     return {};
 }
 
-Outcome Exercise::multiplierLeft()
+Outcome Exercise::multiplierLeft(bool byPupil)
 {
-    if (m_multiplierText.empty())
-        return {.focus = MultiplierCell};
+    if (m_multiplierText.empty()) {
+        // The pupil is held until the multiplicand has its multiplier; the
+        // program's own moves (a sheet cleared, a page chosen) and a sheet
+        // with nothing to multiply hold nobody.
+        if (byPupil && !multiplicandDigits().empty())
+            return {.focus = MultiplierCell};
+        return {};
+    }
     for (int p = 2; p <= ProductCells; ++p)
         m_product[p - 1].shown = false;
     return {.focus = productCell(1)};
@@ -133,7 +148,7 @@ std::optional<Outcome> Exercise::readValues()
     } catch (const ProductTooLarge &) {
         return Outcome{.problem = Problem::ProductTooLong};
     } catch (const MultiplierBelowZero &) {
-        return Outcome{.problem = Problem::MultiplierBelowZero};
+        return Outcome{.problem = Problem::MultiplierNotADigit};
     }
     return std::nullopt;
 }
@@ -158,17 +173,26 @@ Outcome Exercise::productEntered(int position)
     if (multiplicandText(1).empty() || m_multiplierText.empty())
         return {.focus = m_multiplierText.empty() ? MultiplierCell : multiplicandCell(1)};
 
-    // The product is always that of the sheet as it stands: the units cell
-    // starts it, and so does any product cell when the sheet has changed
-    // since it was started.
+    // The product is always that of the sheet as it stands: any product
+    // cell starts it when the sheet has changed since it was started. A
+    // pupil who comes back to a product row of the same sheet goes on with
+    // it, the tries made there and the clock kept.
     fillMultiplicandGaps();
-    if (position == 1 || !sheetAgrees()) {
+    if (!sheetAgrees()) {
         if (auto refused = startProduct()) {
             // Nobody is held in a product row that has no product: the pupil
             // is told once and sent to the multiplier, which can mend it.
             refused->focus = MultiplierCell;
             return *refused;
         }
+    } else {
+        // The multiplier cell, entered meanwhile, emptied the answer and the rule.
+        m_multiplicandValue = m_productOf->multiplicand;
+        m_multiplierValue = m_productOf->multiplier;
+        m_productValue = m_productOf->product;
+        m_answer = intToStr(m_productValue);
+        if (m_rule != m_multiplierValue)
+            writeRule(m_multiplierValue);
     }
     const int length = productLength(m_productValue);
     if (position > length)
@@ -205,8 +229,8 @@ void Exercise::fillMultiplicandGaps()
 
 bool Exercise::sheetAgrees() const
 {
-    return m_productOf && tryStrToInt(multiplicandDigits()) == m_productOf->first
-        && tryStrToInt(m_multiplierText) == m_productOf->second;
+    return m_productOf && tryStrToInt(multiplicandDigits()) == m_productOf->multiplicand
+        && tryStrToInt(m_multiplierText) == m_productOf->multiplier;
 }
 
 std::optional<Outcome> Exercise::startProduct()
@@ -216,7 +240,19 @@ std::optional<Outcome> Exercise::startProduct()
         m_multiplicand[p - 1].shown = false;
     if (auto refused = readValues())
         return refused;
-    m_productOf = {m_multiplicandValue, m_multiplierValue};
+    // The tries on the row left behind count as those of an exercise left
+    // unfinished.
+    if (m_productOf && !m_columns.empty()) {
+        ExerciseResult abandoned;
+        abandoned.multiplicand = m_productOf->multiplicand;
+        abandoned.multiplier = m_productOf->multiplier;
+        abandoned.product = m_productOf->product;
+        abandoned.columns = m_columns;
+        abandoned.answerShown = m_answerSeen;
+        m_abandoned = std::move(abandoned);
+    }
+    m_productOf = ProductOf{m_multiplicandValue, m_multiplierValue, m_productValue};
+    m_answerSeen = m_answerShown;
     m_answer = intToStr(m_productValue);
     // Cells past the product hold nothing: a digit left there from a longer
     // product, out of sight, would be read into the typed product.
@@ -309,7 +345,7 @@ void Exercise::recordTry(int position, bool right)
     auto column = std::find_if(m_columns.begin(), m_columns.end(),
                                [position](const ColumnResult &c) { return c.position == position; });
     if (column == m_columns.end())
-        column = m_columns.insert(m_columns.end(), ColumnResult{position, m_stepKind, 0});
+        column = m_columns.insert(m_columns.end(), ColumnResult{position, m_stepKind, 0, m_answerShown});
     if (right)
         m_settled[position - 1] = true;
     else
@@ -372,6 +408,13 @@ void Exercise::setGuideOn(bool on)
         showGuide();
 }
 
+void Exercise::setAnswerShown(bool shown)
+{
+    m_answerShown = shown;
+    if (shown && m_productOf)
+        m_answerSeen = true;
+}
+
 Outcome Exercise::clear()
 {
     // Every exercise starts from the same sheet: a short multiplicand must
@@ -386,6 +429,7 @@ Outcome Exercise::clear()
     m_setByTutor = false;
     m_columns.clear();
     m_settled.fill(false);
+    m_answerSeen = false;
     return {.focus = multiplicandCell(MultiplicandCells)};
 }
 

@@ -39,7 +39,7 @@ enum class Problem {
     None,
     InvalidInteger,     // a cell's text is not a whole number; the text is quoted
     ProductTooLong,     // the product needs more cells than the sheet has
-    MultiplierBelowZero,
+    MultiplierNotADigit, // below zero, or more than one digit
 };
 
 // What a step of the pupil led to, beyond the sheet itself.
@@ -75,12 +75,17 @@ public:
     Outcome unitsLeft();
     void multiplierEntered();
     Outcome multiplierEdited(std::string_view text);
-    Outcome multiplierLeft();
+    // byPupil: the pupil moved away, who is held in an empty multiplier
+    // while the multiplicand has a digit.
+    Outcome multiplierLeft(bool byPupil = true);
     Outcome productEntered(int position);
     Outcome productEdited(int position, std::string_view text);
     // byPupil: the pupil moved away, who is held in an empty cell.
     Outcome productLeft(int position, bool byPupil);
     void setGuideOn(bool on);
+    // Digits typed while the whole product is shown are not right the
+    // first time; the exercise notes that the answer was shown.
+    void setAnswerShown(bool shown);
     // After the praise, or when the pupil leaves an exercise: an empty
     // sheet for the next one.
     Outcome clear();
@@ -126,6 +131,12 @@ public:
     const std::vector<ColumnResult> &columns() const { return m_columns; }
     // How many times a product row was started; a new one starts the clock.
     int productsStarted() const { return m_productsStarted; }
+    // The answer was shown while this product row was worked.
+    bool answerSeen() const { return m_answerSeen; }
+    // A product row started again because the sheet changed under it leaves
+    // the tries made on the old one behind, as an exercise left unfinished:
+    // its numbers and columns, once. Time and clock are the caller's.
+    std::optional<ExerciseResult> takeAbandoned() { return std::exchange(m_abandoned, std::nullopt); }
     // The tutor set this exercise and the pupil has not changed it.
     bool setByTutor() const { return m_setByTutor; }
 
@@ -176,12 +187,21 @@ private:
     StepKind m_stepKind = StepKind::FirstNumber;
     std::string m_numberText;
     int m_columnInHand = 0;
-    // The multiplicand and multiplier the product row was started for.
-    std::optional<std::pair<std::int32_t, std::int32_t>> m_productOf;
+    // The exercise the product row was started for.
+    struct ProductOf
+    {
+        std::int32_t multiplicand;
+        std::int32_t multiplier;
+        std::int32_t product;
+    };
+    std::optional<ProductOf> m_productOf;
     std::vector<ColumnResult> m_columns;
     int m_productsStarted = 0;
     bool m_setByTutor = false;
     std::array<bool, ProductCells> m_settled{};
+    bool m_answerShown = false;
+    bool m_answerSeen = false;
+    std::optional<ExerciseResult> m_abandoned;
 };
 
 } // namespace engine

@@ -85,7 +85,7 @@ Tally Progress::tally(Counts counts) const
         if (!counts(firstTry))
             continue;
         ++result.firstTries;
-        if (firstTry.column.wrongTries == 0)
+        if (firstTry.column.rightFirstTime())
             ++result.rightFirstTime;
     }
     return result;
@@ -127,10 +127,12 @@ std::string Progress::toCsv() const
         }
         return line + '\n';
     };
-    std::string csv = row({"time", "multiplicand", "multiplier", "product", "seconds", "wrong tries", "wrong columns"});
+    std::string csv = row({"time", "multiplicand", "multiplier", "product", "seconds", "wrong tries", "wrong columns",
+                           "answer shown"});
     for (const ExerciseResult &e : solved_) {
         csv += row({e.time, std::to_string(e.multiplicand), std::to_string(e.multiplier), std::to_string(e.product),
-                    oneDecimal(e.seconds), std::to_string(e.wrongTries()), joined(e.wrongColumns(), ' ')});
+                    oneDecimal(e.seconds), std::to_string(e.wrongTries()), joined(e.wrongColumns(), ' '),
+                    e.answerShown ? "yes" : "no"});
     }
     return csv;
 }

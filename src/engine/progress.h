@@ -17,7 +17,11 @@ namespace engine {
 struct ColumnResult {
     int position = 0;   // 1 = units column
     StepKind kind = StepKind::FirstNumber;
-    int wrongTries = 0; // digits refused before the right one (0: right the first time)
+    int wrongTries = 0; // digits refused before the right one
+    bool answerShown = false; // the first try was made with the whole product shown
+
+    // No digit refused, and none copied from the answer shown.
+    bool rightFirstTime() const { return wrongTries == 0 && !answerShown; }
 };
 
 // One exercise, finished or abandoned.
@@ -30,6 +34,7 @@ struct ExerciseResult {
     std::vector<ColumnResult> columns; // the columns that had a first try, in the order worked
     bool solved = false;
     bool setByTutor = false;
+    bool answerShown = false; // at some moment while the product was worked
 
     int wrongTries() const;
     std::vector<int> wrongColumns() const; // positions with wrong tries, ascending

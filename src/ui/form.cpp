@@ -184,6 +184,14 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         if (isWindowFocusChange(focusEvent) && control == m_entered)
             return false;
+        // Back on the page left: the control left there is in hand again,
+        // as it was, without entering it anew.
+        if (QWidget *page = pageOf(control); page && m_parked.contains(page)) {
+            if (m_parked.take(page) == control && control == QApplication::focusWidget()) {
+                m_entered = control;
+                return false;
+            }
+        }
         // A focus-in that arrives after the handlers of the move that caused
         // it have sent the focus on, or hidden the control, is stale.
         if (control != QApplication::focusWidget() || control->isHidden())
@@ -196,6 +204,12 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         if (isWindowFocusChange(focusEvent) || control != m_entered)
             return false;
         m_entered = nullptr;
+        // Choosing another page is no move between the cells: the control
+        // is not left, and waits for the pupil to come back to its page.
+        if (QWidget *page = pageOf(control); page && page != m_shownPage) {
+            m_parked.insert(page, control);
+            return false;
+        }
         dispatch(control, Event::Exit, control);
     }
     if (QApplication::focusWidget() != aimedAt)

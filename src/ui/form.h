@@ -105,6 +105,9 @@ private:
     QWidget *m_shownPage = nullptr;
     // The control whose enter handler ran last and whose leave handler has not.
     QWidget *m_entered = nullptr;
+    // The control in hand on each page that another page replaced; in hand
+    // again, without its handlers, when its page comes back.
+    QHash<QWidget *, QWidget *> m_parked;
     int m_programFocusMoves = 0;
     // Focus events seen, to tell whether Qt delivered a move's events.
     int m_focusEvents = 0;

@@ -2,6 +2,7 @@
 #include "widgets.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -126,6 +127,17 @@ PageContainer::PageContainer(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_stack, 1);
+    // A page larger than the window scrolls to the control the pupil is in,
+    // wherever the focus came from: the whole control, with some room around.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        auto *area = qobject_cast<QScrollArea *>(m_stack->currentWidget());
+        if (!now || !area || !area->widget()->isAncestorOf(now))
+            return;
+        const QRect shown(now->mapTo(area->widget(), QPoint(0, 0)), now->size());
+        const int margin = shown.height() / 2;
+        area->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + margin,
+                            shown.height() / 2 + margin);
+    });
 }
 
 void PageContainer::addPage(QWidget *page)

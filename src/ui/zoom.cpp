@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -256,7 +257,7 @@ void Zoom::finish()
 {
     if (!m_pages)
         return;
-    m_pages->setMinimumSize(minimumClientSize());
+    applyLeastSize();
     // Dressed before it is shown, so that the pupil never sees it in its old
     // scale; announced once shown, when its components have their sizes.
     connect(m_pages, &PageContainer::aboutToSelect, this, [this](QWidget *selected) {
@@ -277,7 +278,7 @@ void Zoom::finish()
         show(*page);
 }
 
-QSize Zoom::minimumClientSize() const
+QSize Zoom::neededClientSize() const
 {
     // Wide enough for the whole menu bar too, which a large desktop font or
     // a longer language can make wider than the design.
@@ -286,12 +287,51 @@ QSize Zoom::minimumClientSize() const
             m_designedClient.height() - m_bands + scaled(m_bands, zoom)};
 }
 
+QSize Zoom::roomOnScreen() const
+{
+    const QScreen *screen = m_form.screen();
+    if (!screen)
+        return neededClientSize();
+    // The desktop's frame is known once the window is shown; until then a
+    // title bar's height is kept free.
+    QSize frame = m_form.frameGeometry().size() - m_form.size();
+    if (frame.isEmpty() && frame.height() <= 0)
+        frame = QSize(0, m_form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &m_form));
+    const QSize room = screen->availableGeometry().size() - frame
+        - QSize(0, m_form.menuBar()->sizeHint().height());
+    return room.expandedTo(QSize(1, 1));
+}
+
+QSize Zoom::minimumClientSize() const
+{
+    return neededClientSize().boundedTo(roomOnScreen());
+}
+
+void Zoom::applyLeastSize()
+{
+    if (!m_pages)
+        return;
+    m_pages->setMinimumSize(minimumClientSize());
+    // A page that fills the window and needs more room than the screen has
+    // scrolls; every component stays within reach.
+    const QSize needed = neededClientSize();
+    for (const auto &page : m_pageList) {
+        if (page->fills)
+            m_pages->setContentSize(page->widget, needed);
+    }
+}
+
+QSize Zoom::roomFor(const Page &page) const
+{
+    return m_pages->pageSize().expandedTo(page.widget->minimumSize());
+}
+
 double Zoom::scaleOf(const Page &page) const
 {
     const double zoom = m_percent / 100.0;
     if (!page.fills || !m_pages)
         return zoom;
-    const QSize area = m_pages->pageSize();
+    const QSize area = roomFor(page);
     const double fit = std::min(double(area.width()) / m_designedClient.width(),
                                 double(area.height()) / m_designedClient.height());
     return std::max(zoom, fit);
@@ -301,7 +341,7 @@ int Zoom::offsetOf(const Page &page, double scale) const
 {
     if (!page.fills || !m_pages)
         return 0;
-    const double room = m_pages->pageSize().width() - m_designedClient.width() * scale;
+    const double room = roomFor(page).width() - m_designedClient.width() * scale;
     return std::max(0, int(std::lround(room / 2)));
 }
 
@@ -326,7 +366,7 @@ void Zoom::setZoom(int percent)
         && !(m_form.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     m_percent = percent;
     const QSize minimum = minimumClientSize();
-    m_pages->setMinimumSize(minimum);
+    applyLeastSize();
     if (!m_form.isVisible()) {
         m_form.resize(minimum.width(), minimum.height() + m_form.menuBar()->sizeHint().height());
     } else {
@@ -379,7 +419,7 @@ double Zoom::roomOf(const Page &page) const
     const int designed = m_designedClient.height() - page.bands;
     if (!page.fills || !m_pages || designed <= 0)
         return scale;
-    return double(m_pages->pageSize().height() - scaled(page.bands, scale)) / designed;
+    return double(roomFor(page).height() - scaled(page.bands, scale)) / designed;
 }
 
 double Zoom::heightScale(const QWidget *widget) const
@@ -642,7 +682,21 @@ void Zoom::setDesignedHeight(QWidget *widget, int height)
 
 bool Zoom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && watched != &m_form && m_pages) {
+    if (event->type() == QEvent::Show && watched == &m_form && m_pages) {
+        // The desktop's frame is known now: a window with a zoom kept from a
+        // larger screen shrinks to this one, its pages scrolling.
+        QTimer::singleShot(0, this, [this] {
+            applyLeastSize();
+            // The window's own least size follows now, so that it may shrink.
+            if (QLayout *layout = m_form.layout())
+                layout->activate();
+            const QSize room = roomOnScreen();
+            const QSize client = m_pages->size();
+            if (client.width() > room.width() || client.height() > room.height())
+                m_form.resize(m_form.size() - (client - client.boundedTo(room)));
+            keepOnScreen(m_form);
+        });
+    } else if (event->type() == QEvent::Resize && watched != &m_form && m_pages) {
         Page *page = pageOf(static_cast<QWidget *>(watched));
         if (page && page->shownAt != 0 && page->widget == m_pages->currentPage())
             show(*page);
@@ -656,8 +710,7 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
                 if (page->shownAt != 0)
                     page->shownAt = -1;
             }
-            if (m_pages)
-                m_pages->setMinimumSize(minimumClientSize());
+            applyLeastSize();
             if (Page *page = m_pages ? pageOf(m_pages->currentPage()) : nullptr)
                 show(*page);
         });

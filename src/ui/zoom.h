@@ -65,7 +65,9 @@ public:
     // The texts were set again (another language): the pages seen are
     // dressed again, the one shown at once, so that labels fit them.
     void textsChanged();
-    // The least client area the window may have at the zoom.
+    // The least client area the window may have at the zoom: what the
+    // pages need, as far as the screen has room for it. A page that needs
+    // more than the window has scrolls.
     QSize minimumClientSize() const;
 
     // Designed coordinates, which the zoom scales. A component's designed
@@ -89,6 +91,13 @@ private:
     struct Page;
 
     Page *pageOf(const QWidget *widget) const;
+    // What the pages need at the zoom, whatever the screen.
+    QSize neededClientSize() const;
+    // The largest client area a window on its screen has, frame and menu bar aside.
+    QSize roomOnScreen() const;
+    // The window's least size and the pages' scrolling, at the zoom.
+    void applyLeastSize();
+    QSize roomFor(const Page &page) const;
     Placed *placed(const QWidget *widget) const;
     double scaleOf(const Page &page) const;
     double roomOf(const Page &page) const;

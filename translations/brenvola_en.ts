@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ProgressView</name>
+    <message numerus="yes">
+        <source>Median time per exercise: %n second(s)</source>
+        <translation><numerusform>Median time per exercise: %n second</numerusform><numerusform>Median time per exercise: %n seconds</numerusform></translation>
+    </message>
+</context>
+</TS>
