@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSplitter>
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void rulesAddCarriedTensInEveryLanguage();
     void pageLinesBreakWhereTheyFit_data();
     void pageLinesBreakWhereTheyFit();
+    void progressPageFits_data();
+    void progressPageFits();
     void menuBarFitsTheWindow_data();
     void menuBarFitsTheWindow();
     void menuAcceleratorsDoNotClash_data();
@@ -420,6 +423,61 @@ void TestLanguages::pageLinesBreakWhereTheyFit()
             broken << line;
     }
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
+}
+
+void TestLanguages::progressPageFits_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// At the designed size the Progress page shows every heading, chart label
+// and column header whole: none cut off, none over its neighbour, and the
+// list needs no scrolling to the side.
+void TestLanguages::progressPageFits()
+{
+    QFETCH(QString, language);
+    Pupil pupil;
+    QVERIFY(pupil.ready());
+    pupil.window->setLanguage(language);
+    pupil.openWorkPage();
+    // The widest rows: a nine-digit product with a slip, the answer shown.
+    pupil.item(QStringLiteral("ShowAnswerItem"))->trigger();
+    pupil.play(QStringLiteral("@Emd4 4567 9 Tab 8 30114"));
+    pupil.item(QStringLiteral("ShowAnswerItem"))->trigger();
+    pupil.play(QStringLiteral("@Emd4 9999 9 Tab 1 2 99 98"));
+    pupil.item(QStringLiteral("ProgressItem"))->trigger();
+    QApplication::processEvents();
+    auto *page = pupil.window->findChild<ProgressView *>();
+    QVERIFY(page && page->isVisible());
+    QVERIFY(page->width() <= pupil.window->width());
+
+    QStringList cut;
+    for (const QLabel *label : page->findChildren<QLabel *>()) {
+        const bool whole = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                             : label->sizeHint().width() <= label->width();
+        if (!whole)
+            cut << label->text();
+    }
+    for (const RateChart *chart : page->findChildren<RateChart *>()) {
+        const QFontMetrics metrics(chart->font());
+        for (std::size_t i = 0; i < chart->bars().size(); ++i) {
+            const QRectF room = chart->labelRect(i);
+            const QString &label = chart->bars().at(i).label;
+            const QRect needed = metrics.boundingRect(room.toRect(), RateChart::labelFlags(), label);
+            if (needed.width() > room.width() || needed.height() > room.height())
+                cut << label;
+        }
+    }
+    const auto *list = page->findChild<QTreeWidget *>();
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QHeaderView *header = list->header();
+    if (header->length() > list->viewport()->width()) {
+        for (int column = 0; column < list->columnCount(); ++column)
+            cut << list->headerItem()->text(column);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void TestLanguages::menuBarFitsTheWindow_data()

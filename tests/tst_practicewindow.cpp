@@ -368,7 +368,7 @@ void TestPracticeWindow::answerShownIsNotRightTheFirstTime()
 
     m_pupil->item(QStringLiteral("ProgressItem"))->trigger();
     auto *list = m_pupil->window->findChild<ProgressView *>()->findChild<QTreeWidget *>();
-    QCOMPARE(list->headerItem()->text(5), QStringLiteral("Answer shown"));
+    QCOMPARE(list->headerItem()->text(5), QStringLiteral("Answer\nshown"));
     QCOMPARE(list->topLevelItem(0)->text(5), shown ? QStringLiteral("yes") : QString());
     m_pupil->item(QStringLiteral("SaveProgressItem"))->trigger();
     QFile saved(path);

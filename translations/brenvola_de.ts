@@ -982,14 +982,6 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
         <translation>Sekunden</translation>
     </message>
     <message>
-        <source>Wrong tries</source>
-        <translation>Fehlversuche</translation>
-    </message>
-    <message>
-        <source>In columns</source>
-        <translation>In Spalten</translation>
-    </message>
-    <message>
         <source>Exercises solved: %1</source>
         <translation>Gelöste Aufgaben: %1</translation>
     </message>
@@ -1006,12 +998,25 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
         <translation><numerusform>Typische Zeit für eine Aufgabe: %n Sekunde</numerusform><numerusform>Typische Zeit für eine Aufgabe: %n Sekunden</numerusform></translation>
     </message>
     <message>
-        <source>Answer shown</source>
-        <translation>Lösung gezeigt</translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>ja</translation>
+    </message>
+    <message>
+        <source>Wrong
+tries</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>In
+columns</source>
+        <translation>In
+Spalten</translation>
+    </message>
+    <message>
+        <source>Answer
+shown</source>
+        <translation>Lösung
+gezeigt</translation>
     </message>
 </context>
 <context>

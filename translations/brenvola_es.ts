@@ -982,14 +982,6 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
         <translation>Segundos</translation>
     </message>
     <message>
-        <source>Wrong tries</source>
-        <translation>Intentos fallidos</translation>
-    </message>
-    <message>
-        <source>In columns</source>
-        <translation>En las columnas</translation>
-    </message>
-    <message>
         <source>Exercises solved: %1</source>
         <translation>Ejercicios resueltos: %1</translation>
     </message>
@@ -1006,12 +998,25 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
         <translation><numerusform>Tiempo típico por ejercicio: %n segundo</numerusform><numerusform>Tiempo típico por ejercicio: %n segundos</numerusform></translation>
     </message>
     <message>
-        <source>Answer shown</source>
-        <translation>Respuesta mostrada</translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>sí</translation>
+    </message>
+    <message>
+        <source>Wrong
+tries</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>In
+columns</source>
+        <translation>En las
+columnas</translation>
+    </message>
+    <message>
+        <source>Answer
+shown</source>
+        <translation>Respuesta
+vista</translation>
     </message>
 </context>
 <context>

@@ -982,14 +982,6 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
         <translation>Secondes</translation>
     </message>
     <message>
-        <source>Wrong tries</source>
-        <translation>Essais ratés</translation>
-    </message>
-    <message>
-        <source>In columns</source>
-        <translation>Dans les colonnes</translation>
-    </message>
-    <message>
         <source>Exercises solved: %1</source>
         <translation>Exercices résolus : %1</translation>
     </message>
@@ -1006,12 +998,26 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
         <translation><numerusform>Temps habituel pour un exercice : %n seconde</numerusform><numerusform>Temps habituel pour un exercice : %n secondes</numerusform></translation>
     </message>
     <message>
-        <source>Answer shown</source>
-        <translation>Réponse affichée</translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>oui</translation>
+    </message>
+    <message>
+        <source>Wrong
+tries</source>
+        <translation>Essais
+ratés</translation>
+    </message>
+    <message>
+        <source>In
+columns</source>
+        <translation>Dans les
+colonnes</translation>
+    </message>
+    <message>
+        <source>Answer
+shown</source>
+        <translation>Réponse
+affichée</translation>
     </message>
 </context>
 <context>
