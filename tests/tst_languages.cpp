@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void menuAcceleratorsDoNotClash_data();
     void menuAcceleratorsDoNotClash();
     void languageChangesInTheMiddleOfAnExercise();
+    void savedProgressOpensInThePupilsSpreadsheet_data();
+    void savedProgressOpensInThePupilsSpreadsheet();
     void titlesInThePupilsLanguage_data();
     void titlesInThePupilsLanguage();
     void qtSpeaksThePupilsLanguage_data();
@@ -587,6 +590,60 @@ void TestLanguages::languageChangesInTheMiddleOfAnExercise()
 
     pupil.item(QStringLiteral("EnglishItem"))->trigger();
     QCOMPARE(pupil.item(QStringLiteral("Practice"))->text(), QStringLiteral("&Practice"));
+}
+
+void TestLanguages::savedProgressOpensInThePupilsSpreadsheet_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<QString>("multiplicand");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("en: commas, decimal point") << "en" << "," << "." << "multiplicand" << "yes";
+    QTest::newRow("de: semicolons, decimal comma") << "de" << ";" << "," << "Multiplikand" << "ja";
+    QTest::newRow("fr: semicolons, decimal comma") << "fr" << ";" << "," << "multiplicande" << "oui";
+    QTest::newRow("es: semicolons, decimal comma") << "es" << ";" << "," << "multiplicando" << "s\u00ed";
+}
+
+// A double click opens the saved progress in a spreadsheet set to the
+// pupil's language: one column per field, the seconds a number there,
+// headers and words in that language, the accents intact.
+void TestLanguages::savedProgressOpensInThePupilsSpreadsheet()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, separator);
+    QFETCH(QString, decimalPoint);
+    QFETCH(QString, multiplicand);
+    QFETCH(QString, shown);
+    Pupil pupil;
+    QVERIFY(pupil.ready());
+    pupil.window->setLanguage(language);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("progress.csv"));
+    pupil.window->setSavePathHook([&path] { return path; });
+    pupil.openWorkPage();
+    pupil.item(QStringLiteral("ShowAnswerItem"))->trigger();
+    pupil.play(QStringLiteral("@Emd2 34 7 Tab 1 8 3 2"));
+    pupil.item(QStringLiteral("SaveProgressItem"))->trigger();
+    QCOMPARE(pupil.errors, QStringList());
+
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY2(bytes.startsWith("\xEF\xBB\xBF"), "no UTF-8 byte order mark");
+    const QStringList rows = QString::fromUtf8(bytes.mid(3)).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 2);
+    const QStringList headers = rows[0].split(separator);
+    QCOMPARE(headers.size(), 8);
+    QCOMPARE(headers[1], multiplicand);
+    QCOMPARE(headers[7], QCoreApplication::translate("ProgressFile", "answer shown"));
+    const QStringList fields = rows[1].split(separator);
+    QCOMPARE(fields.size(), 8);
+    QCOMPARE(fields.mid(1, 3), (QStringList{QStringLiteral("34"), QStringLiteral("7"), QStringLiteral("238")}));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\%1\\d$").arg(decimalPoint)).match(fields[4]).hasMatch(),
+             qPrintable(fields[4]));
+    QCOMPARE(fields[7], shown);
 }
 
 void TestLanguages::titlesInThePupilsLanguage_data()

@@ -122,7 +122,7 @@ void TestPageTexts::helpBlockCount()
 {
     // The guide's sixteen blocks, the view's and the practice's four, and
     // which number is which, the language and the keyboard.
-    QCOMPARE(app::helpLines().size(), 119);
+    QCOMPARE(app::helpLines().size(), 120);
     QCOMPARE(helpBlocks().size(), 24);
 }
 

@@ -264,7 +264,10 @@ void TestPracticeWindow::savedProgressReadsBack()
 
     QFile saved(folder.filePath(written));
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QStringList rows = QString::fromUtf8(saved.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // UTF-8, marked as such for the spreadsheet that opens it.
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList rows = QString::fromUtf8(bytes.mid(3)).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[0],
              QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown"));

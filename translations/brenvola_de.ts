@@ -786,14 +786,6 @@ Press Esc on the work page to leave an exercise and start again.</source>
 Drück auf der Rechenseite Esc, um eine Aufgabe zu verlassen und neu anzufangen.</translation>
     </message>
     <message>
-        <source>Practice/ Progress
-Shows how many exercises you solved and which rules you know best.
-Practice/ Save Progress... writes your exercises to a file for your teacher.</source>
-        <translation>Üben/ Fortschritt
-Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
-Üben/ Fortschritt speichern... schreibt deine Aufgaben in eine Datei für deine Lehrerin oder deinen Lehrer.</translation>
-    </message>
-    <message>
         <source>Brenvola Multiplication %1</source>
         <translation>Brenvola-Multiplikation %1</translation>
     </message>
@@ -933,6 +925,59 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
     <message>
         <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
         <translation>Dieses Programm zeigt Kindern einen anderen Weg zum Multiplizieren: ohne Einmaleins, Ziffer für Ziffer. Warum die Methode funktioniert, kann man mit Algebra verstehen.</translation>
+    </message>
+    <message>
+        <source>Practice/ Progress
+Shows how many exercises you solved and which rules you know best.
+Practice/ Save Progress... writes your exercises to a file for your teacher.
+The file has a line for each exercise you solved: when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
+        <translation>Üben/ Fortschritt
+Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
+Üben/ Fortschritt speichern... schreibt deine Aufgaben in eine Datei für deine Lehrerin oder deinen Lehrer.
+Die Datei hat eine Zeile für jede gelöste Aufgabe: wann, die Zahlen, die Sekunden, die du gebraucht hast, die Fehlversuche und ihre Spalten und ob die Lösung gezeigt war. Eine Tabellenkalkulation öffnet sie.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressFile</name>
+    <message>
+        <source>time</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>Multiplikand</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>Multiplikator</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>wrong tries</source>
+        <translation>Fehlversuche</translation>
+    </message>
+    <message>
+        <source>wrong columns</source>
+        <translation>Spalten mit Fehlern</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>

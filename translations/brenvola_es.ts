@@ -786,14 +786,6 @@ Press Esc on the work page to leave an exercise and start again.</source>
 Pulsa Esc en la página de cálculo para dejar un ejercicio y empezar de nuevo.</translation>
     </message>
     <message>
-        <source>Practice/ Progress
-Shows how many exercises you solved and which rules you know best.
-Practice/ Save Progress... writes your exercises to a file for your teacher.</source>
-        <translation>Práctica/ Progreso
-Muestra cuántos ejercicios has resuelto y qué reglas conoces mejor.
-Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu maestra o maestro.</translation>
-    </message>
-    <message>
         <source>Brenvola Multiplication %1</source>
         <translation>Multiplicación Brenvola %1</translation>
     </message>
@@ -933,6 +925,59 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
     <message>
         <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
         <translation>Este programa enseña a los alumnos otra manera de multiplicar, sin las tablas, cifra a cifra. Con el álgebra se puede entender por qué funciona el método.</translation>
+    </message>
+    <message>
+        <source>Practice/ Progress
+Shows how many exercises you solved and which rules you know best.
+Practice/ Save Progress... writes your exercises to a file for your teacher.
+The file has a line for each exercise you solved: when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
+        <translation>Práctica/ Progreso
+Muestra cuántos ejercicios has resuelto y qué reglas conoces mejor.
+Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu maestra o maestro.
+El archivo tiene una línea por cada ejercicio resuelto: cuándo, los números, los segundos que tardaste, los fallos y sus columnas, y si se vio la respuesta. Una hoja de cálculo lo abre.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressFile</name>
+    <message>
+        <source>time</source>
+        <translation>fecha y hora</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>multiplicando</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>multiplicador</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>producto</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>wrong tries</source>
+        <translation>fallos</translation>
+    </message>
+    <message>
+        <source>wrong columns</source>
+        <translation>columnas con fallos</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>respuesta vista</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>

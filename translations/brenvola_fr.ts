@@ -786,14 +786,6 @@ Press Esc on the work page to leave an exercise and start again.</source>
 Appuie sur Échap dans la page de calcul pour quitter un exercice et recommencer.</translation>
     </message>
     <message>
-        <source>Practice/ Progress
-Shows how many exercises you solved and which rules you know best.
-Practice/ Save Progress... writes your exercises to a file for your teacher.</source>
-        <translation>Entraînement/ Progrès
-Montre combien d'exercices tu as résolus et quelles règles tu connais le mieux.
-Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier pour ta maîtresse ou ton maître.</translation>
-    </message>
-    <message>
         <source>Brenvola Multiplication %1</source>
         <translation>Multiplication Brenvola %1</translation>
     </message>
@@ -933,6 +925,59 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
     <message>
         <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
         <translation>Ce programme montre aux élèves une autre façon de multiplier, sans les tables, chiffre après chiffre. L'algèbre permet de comprendre pourquoi la méthode marche.</translation>
+    </message>
+    <message>
+        <source>Practice/ Progress
+Shows how many exercises you solved and which rules you know best.
+Practice/ Save Progress... writes your exercises to a file for your teacher.
+The file has a line for each exercise you solved: when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
+        <translation>Entraînement/ Progrès
+Montre combien d'exercices tu as résolus et quelles règles tu connais le mieux.
+Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier pour ta maîtresse ou ton maître.
+Le fichier a une ligne pour chaque exercice résolu : quand, les nombres, les secondes qu'il t'a fallu, les essais ratés et leurs colonnes, et si la réponse était affichée. Un tableur l'ouvre.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressFile</name>
+    <message>
+        <source>time</source>
+        <translation>date et heure</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>multiplicande</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>multiplicateur</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produit</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>wrong tries</source>
+        <translation>essais ratés</translation>
+    </message>
+    <message>
+        <source>wrong columns</source>
+        <translation>colonnes ratées</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>réponse affichée</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "hearing.h"
 #include "layout.h"
 #include "mainlayout.h"
+#include "progressfile.h"
 #include "progressview.h"
 #include "rules.h"
 #include "widgets.h"
@@ -494,7 +495,7 @@ void MainWindow::saveProgress()
         path += QStringLiteral(".csv");
     // Written whole or not at all: a failure leaves no partial file behind.
     QSaveFile file(path);
-    const QByteArray csv = QByteArray::fromStdString(m_progress.toCsv());
+    const QByteArray csv = app::progressFile(m_progress, app::readerLocale(m_languages.current()));
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
         showError(tr("The progress could not be saved in %1; please choose another place.")
                       .arg(QDir::toNativeSeparators(path)));

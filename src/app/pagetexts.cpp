@@ -225,7 +225,9 @@ QStringList helpLines()
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Practice/ Progress\n"
                                        "Shows how many exercises you solved and which rules you know best.\n"
-                                       "Practice/ Save Progress... writes your exercises to a file for your teacher."),
+                                       "Practice/ Save Progress... writes your exercises to a file for your teacher.\n"
+                                       "The file has a line for each exercise you solved: when, the numbers, the seconds it took, "
+                                       "the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "The keyboard\n"
                                        "F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.\n"
