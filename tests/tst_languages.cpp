@@ -103,6 +103,8 @@ private Q_SLOTS:
     void rulesAddCarriedTensInEveryLanguage();
     void pageLinesBreakWhereTheyFit_data();
     void pageLinesBreakWhereTheyFit();
+    void pagesNeedNoSidewaysScrolling_data();
+    void pagesNeedNoSidewaysScrolling();
     void progressPageFits_data();
     void progressPageFits();
     void menuBarFitsTheWindow_data();
@@ -426,6 +428,40 @@ void TestLanguages::pageLinesBreakWhereTheyFit()
             broken << line;
     }
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
+}
+
+void TestLanguages::pagesNeedNoSidewaysScrolling_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("item");
+    for (const char *language : {"en", "de", "fr", "es"}) {
+        for (const char *item : {"StoryPageItem", "WorkPageItem", "AboutItem", "ContentsItem"})
+            QTest::addRow("%s, %s", language, item) << QString::fromLatin1(language) << QString::fromLatin1(item);
+    }
+}
+
+// At the designed size every text of a page stands inside the window: a
+// label that grows to a long translation must not push the page wider.
+void TestLanguages::pagesNeedNoSidewaysScrolling()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, item);
+    Pupil pupil;
+    QVERIFY(pupil.ready());
+    pupil.window->setLanguage(language);
+    pupil.item(item)->trigger();
+    QApplication::processEvents();
+    QWidget *page = pupil.window->pageContainer()->currentPage();
+    const int room = pupil.window->pageContainer()->pageSize().width();
+    QStringList outside;
+    for (const QWidget *child : page->findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(page) || child->objectName().isEmpty())
+            continue;
+        const QRect onPage(child->mapTo(page, QPoint(0, 0)), child->size());
+        if (onPage.right() >= room)
+            outside << QStringLiteral("%1 reaches %2 of %3").arg(child->objectName()).arg(onPage.right()).arg(room);
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
 }
 
 void TestLanguages::progressPageFits_data()

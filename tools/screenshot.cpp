@@ -156,13 +156,11 @@ int main(int argc, char *argv[])
     choose(window, "ProgressItem");
     ok = save(window, dir, QStringLiteral("progress")) && ok;
 
-    // Each page in each language, the work page with an exercise the tutor
-    // set in hand.
+    // Each page in each language, the work page in the middle of 4567 x 7
+    // as in English.
     for (const char *language : {"de", "fr", "es"}) {
         window.setLanguage(QString::fromLatin1(language));
         const QLatin1String code(language);
-        choose(window, "WorkPageItem");
-        ok = save(window, dir, QStringLiteral("work-%1").arg(code)) && ok;
         choose(window, "ProgressItem");
         ok = save(window, dir, QStringLiteral("progress-%1").arg(code)) && ok;
         choose(window, "StoryPageItem");
@@ -171,6 +169,11 @@ int main(int argc, char *argv[])
         ok = save(window, dir, QStringLiteral("help-%1").arg(code)) && ok;
         choose(window, "AboutItem");
         ok = save(window, dir, QStringLiteral("about-%1").arg(code)) && ok;
+        choose(window, "ClearSheetItem");
+        type("45677");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        type("96");
+        ok = save(window, dir, QStringLiteral("work-%1").arg(code)) && ok;
     }
     window.setLanguage(QStringLiteral("en"));
 

@@ -803,7 +803,7 @@ Drück auf der Rechenseite Esc, um eine Aufgabe zu verlassen und neu anzufangen.
     </message>
     <message>
         <source>Please tell your teacher.</source>
-        <translation>Sag es bitte deiner Lehrkraft.</translation>
+        <translation>Sag es deiner Lehrerin oder deinem Lehrer.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -835,11 +835,11 @@ Drück auf der Rechenseite Esc, um eine Aufgabe zu verlassen und neu anzufangen.
     </message>
     <message>
         <source>Found a problem? Tell your teacher,</source>
-        <translation>Ein Problem gefunden? Sag es deiner Lehrkraft</translation>
+        <translation>Ein Problem? Sag es deiner Lehrerin,</translation>
     </message>
     <message>
         <source>or report it where you got the program.</source>
-        <translation>oder melde es dort, wo du das Programm bekommen hast.</translation>
+        <translation>deinem Lehrer oder dort, wo du es her hast.</translation>
     </message>
     <message>
         <source>View/ Zoom In, Zoom Out, Actual Size
