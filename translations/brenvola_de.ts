@@ -775,8 +775,8 @@ product fields.
 You may check it while you are working.
 Click on it again to uncheck it and remove the answer.</source>
         <translation>Hilfe/ Lösung zeigen 
-Wenn du es anhakst, erscheint das Produkt rechts neben den Feldern des Produkts.
-Du darfst es auch während des Rechnens anhaken.
+Wenn du diesen Menüpunkt anhakst, erscheint das Produkt rechts neben den Feldern des Produkts.
+Du darfst ihn auch während des Rechnens anhaken.
 Klicke noch einmal darauf, um den Haken zu entfernen und die Lösung auszublenden.</translation>
     </message>
     <message>
@@ -1035,14 +1035,6 @@ Die Datei hat eine Zeile für jede gelöste Aufgabe: wann, die Zahlen, die Sekun
         <translation>Produktziffern beim ersten Versuch richtig: %1 von %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: none yet</source>
-        <translation>Typische Zeit für eine Aufgabe: noch keine</translation>
-    </message>
-    <message numerus="yes">
-        <source>Median time per exercise: %n second(s)</source>
-        <translation><numerusform>Typische Zeit für eine Aufgabe: %n Sekunde</numerusform><numerusform>Typische Zeit für eine Aufgabe: %n Sekunden</numerusform></translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>ja</translation>
     </message>
@@ -1054,14 +1046,22 @@ tries</source>
     <message>
         <source>In
 columns</source>
-        <translation>In
-Spalten</translation>
+        <translation>Fehler in
+Spalte</translation>
     </message>
     <message>
         <source>Answer
 shown</source>
         <translation>Lösung
 gezeigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Typical time per exercise: %n second(s)</source>
+        <translation><numerusform>Typische Zeit für eine Aufgabe: %n Sekunde</numerusform><numerusform>Typische Zeit für eine Aufgabe: %n Sekunden</numerusform></translation>
+    </message>
+    <message>
+        <source>Typical time per exercise: none yet</source>
+        <translation>Typische Zeit für eine Aufgabe: noch keine</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1099,7 @@ gezeigt</translation>
     </message>
     <message>
         <source>Zero times any number is Zero!</source>
-        <translation>Null mal jede Zahl ist Null!</translation>
+        <translation>Null mal eine Zahl ist immer null!</translation>
     </message>
     <message>
         <source>Rule for One:</source>

@@ -659,7 +659,7 @@ Have fun!</source>
     </message>
     <message>
         <source>Brenvola Arithmetic</source>
-        <translation>Aritmética Brenvola</translation>
+        <translation>Calcular con el método Brenvola</translation>
     </message>
     <message>
         <source>The Brenvola system is another way to multiply, without the
@@ -831,7 +831,7 @@ Pulsa Esc en la página de cálculo para dejar un ejercicio y empezar de nuevo.<
     </message>
     <message>
         <source>It needs no network. It writes a file only when you save your progress, and between runs it keeps one setting, the zoom, so every pupil starts with a clean sheet.</source>
-        <translation>No necesita red. Solo escribe un archivo cuando guardas tu progreso, y entre una vez y otra solo recuerda un ajuste, el zoom, así que cada alumno empieza con una hoja en blanco.</translation>
+        <translation>No necesita internet. Solo escribe un archivo cuando guardas tu progreso, y entre una vez y otra solo recuerda un ajuste, el zoom, así que cada alumno empieza con una hoja en blanco.</translation>
     </message>
     <message>
         <source>Found a problem? Tell your teacher,</source>
@@ -918,7 +918,7 @@ F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes
 TAB moves between the cells of the work page.
 Alt with the underlined letter of a menu opens it.</source>
         <translation>El teclado
-F10 abre la barra de menús: las flechas se mueven por ella, Intro elige y Esc la cierra.
+F10 abre la barra de menús: con las flechas te mueves por ella, Intro elige y Esc la cierra.
 La tecla TAB pasa de una casilla a otra en la página de cálculo.
 Alt con la letra subrayada de un menú abre ese menú.</translation>
     </message>
@@ -1035,14 +1035,6 @@ El archivo tiene una línea por cada ejercicio resuelto: cuándo, los números, 
         <translation>Cifras del producto correctas a la primera: %1 de %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: none yet</source>
-        <translation>Tiempo típico por ejercicio: todavía ninguno</translation>
-    </message>
-    <message numerus="yes">
-        <source>Median time per exercise: %n second(s)</source>
-        <translation><numerusform>Tiempo típico por ejercicio: %n segundo</numerusform><numerusform>Tiempo típico por ejercicio: %n segundos</numerusform></translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>sí</translation>
     </message>
@@ -1054,14 +1046,22 @@ tries</source>
     <message>
         <source>In
 columns</source>
-        <translation>En las
-columnas</translation>
+        <translation>Columnas
+con fallos</translation>
     </message>
     <message>
         <source>Answer
 shown</source>
         <translation>Respuesta
 vista</translation>
+    </message>
+    <message numerus="yes">
+        <source>Typical time per exercise: %n second(s)</source>
+        <translation><numerusform>Tiempo típico por ejercicio: %n segundo</numerusform><numerusform>Tiempo típico por ejercicio: %n segundos</numerusform></translation>
+    </message>
+    <message>
+        <source>Typical time per exercise: none yet</source>
+        <translation>Tiempo típico por ejercicio: todavía ninguno</translation>
     </message>
 </context>
 <context>

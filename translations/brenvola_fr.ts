@@ -659,7 +659,7 @@ Have fun!</source>
     </message>
     <message>
         <source>Brenvola Arithmetic</source>
-        <translation>L'arithmétique Brenvola</translation>
+        <translation>Calculer avec la méthode Brenvola</translation>
     </message>
     <message>
         <source>The Brenvola system is another way to multiply, without the
@@ -831,7 +831,7 @@ Appuie sur Échap dans la page de calcul pour quitter un exercice et recommencer
     </message>
     <message>
         <source>It needs no network. It writes a file only when you save your progress, and between runs it keeps one setting, the zoom, so every pupil starts with a clean sheet.</source>
-        <translation>Il n'a pas besoin de réseau. Il n'écrit un fichier que quand tu enregistres tes progrès, et d'une fois sur l'autre il ne garde qu'un réglage, le zoom : chaque élève commence avec une feuille blanche.</translation>
+        <translation>Il n'a pas besoin d'Internet. Il n'écrit un fichier que quand tu enregistres tes progrès, et d'une fois sur l'autre il ne garde qu'un réglage, le zoom : chaque élève commence avec une feuille blanche.</translation>
     </message>
     <message>
         <source>Found a problem? Tell your teacher,</source>
@@ -871,7 +871,7 @@ The neighbor of a digit is the digit to its right; the first number has none.
 The last number, or left-hand number, is the digit furthest to the left.</source>
         <translation>Quel chiffre est lequel ?
 Le premier chiffre du multiplicande est le chiffre des unités, tout à droite : tu commences par lui et tu avances de droite à gauche.
-Le voisin d'un chiffre est son voisin de droite ; le premier chiffre n'a pas de voisin.
+Le voisin d'un chiffre est le chiffre juste à sa droite ; le premier chiffre n'a pas de voisin.
 Le dernier chiffre est le chiffre tout à gauche.</translation>
     </message>
     <message>
@@ -918,7 +918,7 @@ F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes
 TAB moves between the cells of the work page.
 Alt with the underlined letter of a menu opens it.</source>
         <translation>Le clavier
-F10 ouvre la barre de menus : les flèches s'y déplacent, Entrée choisit et Échap la referme.
+F10 ouvre la barre de menus : les touches fléchées permettent de s'y déplacer, Entrée choisit et Échap la referme.
 La touche TAB passe d'une case à l'autre sur la page de calcul.
 Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
     </message>
@@ -1035,14 +1035,6 @@ Le fichier a une ligne pour chaque exercice résolu : quand, les nombres, les s
         <translation>Chiffres du produit justes du premier coup : %1 sur %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: none yet</source>
-        <translation>Temps habituel pour un exercice : pas encore</translation>
-    </message>
-    <message numerus="yes">
-        <source>Median time per exercise: %n second(s)</source>
-        <translation><numerusform>Temps habituel pour un exercice : %n seconde</numerusform><numerusform>Temps habituel pour un exercice : %n secondes</numerusform></translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>oui</translation>
     </message>
@@ -1055,14 +1047,22 @@ ratés</translation>
     <message>
         <source>In
 columns</source>
-        <translation>Dans les
-colonnes</translation>
+        <translation>Colonnes
+ratées</translation>
     </message>
     <message>
         <source>Answer
 shown</source>
         <translation>Réponse
 affichée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Typical time per exercise: %n second(s)</source>
+        <translation><numerusform>Temps habituel pour un exercice : %n seconde</numerusform><numerusform>Temps habituel pour un exercice : %n secondes</numerusform></translation>
+    </message>
+    <message>
+        <source>Typical time per exercise: none yet</source>
+        <translation>Temps habituel pour un exercice : pas encore</translation>
     </message>
 </context>
 <context>

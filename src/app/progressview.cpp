@@ -223,13 +223,14 @@ void ProgressView::showProgress(const engine::Progress &progress)
 {
     const engine::Tally digits = progress.digits();
     const auto median = progress.medianSeconds();
+    // The median, in words a child of ten reads.
     m_summary->setText(tr("Exercises solved: %1").arg(progress.solved()) + QLatin1Char('\n')
                        + tr("Product digits right the first time: %1 of %2")
                              .arg(digits.rightFirstTime)
                              .arg(digits.firstTries)
                        + QLatin1Char('\n')
-                       + (median ? tr("Median time per exercise: %n second(s)", nullptr, int(std::lround(*median)))
-                                 : tr("Median time per exercise: none yet")));
+                       + (median ? tr("Typical time per exercise: %n second(s)", nullptr, int(std::lround(*median)))
+                                 : tr("Typical time per exercise: none yet")));
 
     std::vector<RateChart::Bar> byMultiplier;
     for (int m = 0; m <= 9; ++m)
