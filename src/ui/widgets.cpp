@@ -130,8 +130,9 @@ PageContainer::PageContainer(QWidget *parent)
     // A page larger than the window scrolls to the control the pupil is in,
     // wherever the focus came from: the whole control, with some room around.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        // An area that is taking its page's place holds none yet.
         auto *area = qobject_cast<QScrollArea *>(m_stack->currentWidget());
-        if (!now || !area || !area->widget()->isAncestorOf(now))
+        if (!now || !area || !area->widget() || !area->widget()->isAncestorOf(now))
             return;
         const QRect shown(now->mapTo(area->widget(), QPoint(0, 0)), now->size());
         const int margin = shown.height() / 2;
