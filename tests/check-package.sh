@@ -4,7 +4,8 @@
 # Makes the Debian package of a built tree with cpack, in a temporary
 # directory, and checks it: lintian reports no errors and no warnings, the
 # copyright file is in the machine-readable (DEP-5) format, and the Debian
-# changelog opens with the package's version. Exits 77, which ctest counts
+# changelog opens with the package's version, and the package recommends
+# Qt's translations, which its boxes and dialogs speak. Exits 77, which ctest counts
 # as skipped, where lintian, dpkg-shlibdeps or file is not installed
 # (scripts/test and scripts/package install them).
 #
@@ -51,6 +52,14 @@ version=$(dpkg-deb -f "$deb" Version)
 echo "ok   ${deb##*/}, version $version"
 if [[ -n $expected_version && $version != "$expected_version"-* ]]; then
     fail "package version $version is not $expected_version with a Debian revision"
+fi
+
+echo "== recommends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+if [[ ", $recommends," == *", qt6-translations-l10n,"* ]]; then
+    echo "ok   recommends qt6-translations-l10n"
+else
+    fail "Recommends '$recommends' lacks qt6-translations-l10n (Qt's own dialogs in the pupil's language)"
 fi
 
 echo "== documents"

@@ -183,7 +183,7 @@ void TestAccess::menuItemsHaveNames()
     }
     help->close();
     QCOMPARE(helpNames, (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"),
-                                     QStringLiteral("GuideMe"), QStringLiteral("Language")}));
+                                     QStringLiteral("Guide Me"), QStringLiteral("Language")}));
 }
 
 void TestAccess::chooseFromMenuBar(int rightPresses)

@@ -379,15 +379,15 @@ void TestByEar::checkItemsTellTheirState()
         return told;
     };
     QCOMPARE(states(), (QStringList{QStringLiteral("Contents:"), QStringLiteral("Show Answer:checkable"),
-                                    QStringLiteral("GuideMe:checkable,checked"), QStringLiteral("Language:")}));
+                                    QStringLiteral("Guide Me:checkable,checked"), QStringLiteral("Language:")}));
     keys(QStringLiteral("Down Return"));
     QVERIFY(m_pupil->item(QStringLiteral("ShowAnswerItem"))->isChecked());
     QCOMPARE(states(), (QStringList{QStringLiteral("Contents:"), QStringLiteral("Show Answer:checkable,checked"),
-                                    QStringLiteral("GuideMe:checkable,checked"), QStringLiteral("Language:")}));
+                                    QStringLiteral("Guide Me:checkable,checked"), QStringLiteral("Language:")}));
     keys(QStringLiteral("Down Down Return"));
     QVERIFY(!m_pupil->item(QStringLiteral("GuideMeItem"))->isChecked());
     QCOMPARE(states(), (QStringList{QStringLiteral("Contents:"), QStringLiteral("Show Answer:checkable,checked"),
-                                    QStringLiteral("GuideMe:checkable"), QStringLiteral("Language:")}));
+                                    QStringLiteral("Guide Me:checkable"), QStringLiteral("Language:")}));
     keys(QStringLiteral("Escape Escape"));
 }
 

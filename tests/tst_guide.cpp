@@ -18,6 +18,8 @@ private Q_SLOTS:
     void ruleLines();
     void ruleLinesOutsideDigits_data();
     void ruleLinesOutsideDigits();
+    void middleStepsAddCarriedTens_data();
+    void middleStepsAddCarriedTens();
 
     void guideSentence_data();
     void guideSentence();
@@ -35,6 +37,45 @@ static QStringList toStringList(std::span<const std::string_view> lines)
     for (std::string_view line : lines)
         list << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
     return list;
+}
+
+// Whether the method ever hands tens on to a middle column of this
+// multiplier: every multiplicand of two to four digits worked column by
+// column as the rule panel tells it.
+static bool middleColumnsGetCarriedTens(int multiplier)
+{
+    for (int multiplicand = 10; multiplicand <= 9999; ++multiplicand) {
+        int carried = 0;
+        int neighbour = 0;
+        int rest = multiplicand;
+        for (int column = 1; rest > 0; ++column, rest /= 10) {
+            const int digit = rest % 10;
+            const StepKind kind = column == 1 ? StepKind::FirstNumber : StepKind::MiddleNumber;
+            if (kind == StepKind::MiddleNumber && carried > 0)
+                return true;
+            const auto value = engine::columnValue(multiplier, kind, digit, neighbour, carried);
+            if (!value)
+                return false;
+            carried = *value / 10;
+            neighbour = digit;
+        }
+    }
+    return false;
+}
+
+// The lines of a rule that tell the middle steps: those under "Middle
+// steps:" up to the next empty line, or the whole rule where it has no
+// steps of its own.
+static QStringList middleStepLines(int multiplier)
+{
+    const QStringList lines = toStringList(guide::ruleLines(multiplier));
+    const qsizetype heading = lines.indexOf(QStringLiteral("Middle steps:"));
+    if (heading < 0)
+        return lines.mid(1);
+    QStringList middle;
+    for (qsizetype i = heading + 1; i < lines.size() && !lines.at(i).isEmpty(); ++i)
+        middle << lines.at(i);
+    return middle;
 }
 
 static QString toQString(const std::optional<guide::GuideSentence> &sentence)
@@ -68,7 +109,7 @@ void TestGuide::ruleLines_data()
         "Subtract the first number of the multiplicand from TEN. Double the result. If the original number is Odd, add FIVE. Write down the result.",
         "",
         "Middle steps:",
-        "Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number of the multiplicand.",
+        "Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add \"carried tens\". Do this to the last number of the multiplicand.",
         "",
         "Last step:",
         "Take HALF the last number and reduce it by TWO. Add \"carried tens\". Write down the result.",
@@ -119,7 +160,7 @@ void TestGuide::ruleLines_data()
         "Subtract the first number of the multiplicand from TEN. Write down the result.",
         "",
         "Middle steps:",
-        "Subtract each number from NINE. Add the WHOLE neighbor. Write down the result.",
+        "Subtract each number from NINE. Add the WHOLE neighbor. Add \"carried tens\". Write down the result.",
         "Do this to the left-hand number as well.",
         "",
         "Last step:",
@@ -149,6 +190,36 @@ void TestGuide::ruleLinesOutsideDigits()
     QFETCH(int, multiplier);
 
     QVERIFY(guide::ruleLines(multiplier).empty());
+}
+
+void TestGuide::middleStepsAddCarriedTens_data()
+{
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<bool>("carries");
+
+    // 2468 x 3, hundreds column: 2 x (9 - 4) + 3 = 13, and the ten carried
+    // from the tens column makes the 4 of 7404.
+    QTest::newRow("2: doubles carry") << 2 << true;
+    QTest::newRow("3: 2468 x 3 carries into the hundreds") << 3 << true;
+    QTest::newRow("4: carries") << 4 << true;
+    QTest::newRow("5: never carries") << 5 << false;
+    QTest::newRow("6: carries") << 6 << true;
+    QTest::newRow("7: carries") << 7 << true;
+    QTest::newRow("8: carries") << 8 << true;
+    QTest::newRow("9: 1357 x 9 carries into the hundreds") << 9 << true;
+}
+
+// A pupil who follows the middle steps word for word must add the tens the
+// column to the right handed on, wherever the method hands any on.
+void TestGuide::middleStepsAddCarriedTens()
+{
+    QFETCH(int, multiplier);
+    QFETCH(bool, carries);
+
+    QCOMPARE(middleColumnsGetCarriedTens(multiplier), carries);
+    const QString middle = middleStepLines(multiplier).join(u' ');
+    if (carries)
+        QVERIFY2(middle.contains(QStringLiteral("carried tens"), Qt::CaseInsensitive), qPrintable(middle));
 }
 
 // The expected sentences are typed out whole, so a piece that lost or gained

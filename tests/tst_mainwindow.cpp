@@ -176,22 +176,22 @@ void TestMainWindow::menuMatchesItsTable()
     QStringList barCaptions;
     for (const QAction *action : bar->actions())
         barCaptions << action->text();
-    QCOMPARE(barCaptions, (QStringList{QStringLiteral("Story Page"), QStringLiteral("Work Page"),
-                                       QStringLiteral("Practice"), QStringLiteral("View"), QStringLiteral("About"),
-                                       QStringLiteral("Help")}));
+    QCOMPARE(barCaptions, (QStringList{QStringLiteral("&Story Page"), QStringLiteral("&Work Page"),
+                                       QStringLiteral("&Practice"), QStringLiteral("&View"), QStringLiteral("&About"),
+                                       QStringLiteral("&Help")}));
     QStringList helpCaptions;
     for (const QAction *action : bar->actions().last()->menu()->actions())
         helpCaptions << action->text() + (action->isVisible() ? QString() : QStringLiteral(" (hidden)"));
     QCOMPARE(helpCaptions,
-             (QStringList{QStringLiteral("Contents"), QStringLiteral("Show Answer"), QStringLiteral("GuideMe"),
-                          QStringLiteral("Language")}));
+             (QStringList{QStringLiteral("&Contents"), QStringLiteral("Show &Answer"), QStringLiteral("&Guide Me"),
+                          QStringLiteral("&Language")}));
     QVERIFY(!m_pupil->item(QStringLiteral("ShowAnswerItem"))->isChecked());
     QVERIFY(m_pupil->item(QStringLiteral("GuideMeItem"))->isChecked());
     QStringList viewCaptions;
     for (const QAction *action : bar->actions().at(3)->menu()->actions())
         viewCaptions << action->text();
     QCOMPARE(viewCaptions,
-             (QStringList{QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Actual Size")}));
+             (QStringList{QStringLiteral("Zoom &In"), QStringLiteral("Zoom &Out"), QStringLiteral("Actual &Size")}));
     // Only the practice and the zoom have keys of their own.
     const QHash<QString, QString> keys{
         {QStringLiteral("NewExerciseItem"), QStringLiteral("Ctrl+N")},

@@ -120,9 +120,10 @@ void TestPageTexts::memoLine()
 
 void TestPageTexts::helpBlockCount()
 {
-    // The guide's sixteen blocks, the view's and the practice's four.
-    QCOMPARE(app::helpLines().size(), 110);
-    QCOMPARE(helpBlocks().size(), 21);
+    // The guide's sixteen blocks, the view's and the practice's four, and
+    // which number is which, the language and the keyboard.
+    QCOMPARE(app::helpLines().size(), 120);
+    QCOMPARE(helpBlocks().size(), 24);
 }
 
 void TestPageTexts::helpQuotedLine_data()
@@ -131,39 +132,48 @@ void TestPageTexts::helpQuotedLine_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
 
-    // Block numbers count from 1 as in the guide's outline; lines from 0, and
-    // -1 is a block's last line.
+    // Block numbers count from 1; lines from 0, and -1 is a block's last line.
     QTest::newRow("title") << 1 << 0 << "Brenvola Arithmetic";
     QTest::newRow("mini-rules heading") << 3 << 0 << "Basically the mini-rules are:";
     QTest::newRow("how does it work") << 5 << 0 << "How does it work? ";
     QTest::newRow("enter multiplicand") << 8 << 0 << "Enter a Multiplicand.";
-    QTest::newRow("any four numbers") << 8 << 1 << "This can be any four numbers. ";
+    QTest::newRow("up to four digits") << 8 << 1 << "It can have up to four digits. ";
     QTest::newRow("enter multiplier") << 9 << 0 << "Enter a single digit Multiplier.";
     QTest::newRow("start with five") << 9 << 1 << "We recommend that you start with 5.";
     QTest::newRow("learning order") << 9 << 3 << "Try this order for ease of learning: 5,6,7,8,9,3,4. ";
     QTest::newRow("cursor in product") << 10 << 0 << "The cursor will be placed in the Product fields. ";
-    QTest::newRow("review with tab")
-        << 11 << 0
-        << "Once you have solved the problem, you can use the TAB key to move back once the "
-           "product is in place if you wish to review your steps.";
-    QTest::newRow("tab to multiplicand")
-        << 12 << 2 << "Use the TAB key to move the cursor to the multiplicand and then to the multiplier.";
+    QTest::newRow("first number on the right")
+        << 11 << 1
+        << "The first number of the multiplicand is its units digit, on the right: start there and work "
+           "from right to left.";
+    QTest::newRow("neighbor to the right")
+        << 11 << 2 << "The neighbor of a digit is the digit to its right; the first number has none.";
+    // A problem the pupil typed is cleared after the praise: nothing is
+    // left on the sheet to review or to keep.
+    QTest::newRow("sheet emptied after the praise")
+        << 12 << 0
+        << "When the product is complete, the tutor says \"Very Good!\" and empties the sheet, with the "
+           "cursor in the multiplicand for your next problem.";
     QTest::newRow("incorrect answers")
-        << 13 << 0
+        << 14 << 0
         << "Incorrect answers are not accepted. If the number you type into the product field "
            "does not appear, it is not correct. ";
-    QTest::newRow("read again") << 13 << 1 << "Read the rules and guidelines again.";
-    QTest::newRow("quick start") << 13 << 2 << "This is the quick start guide to the program.";
-    QTest::newRow("guide me") << 14 << 0 << "Help/ Guide Me";
-    QTest::newRow("show rules") << 15 << 0 << "Help/ Show Rules";
-    QTest::newRow("show answer") << 16 << 0 << "Help/ Show Answer ";
-    QTest::newRow("uncheck answer") << 16 << -1 << "Click on it again to uncheck it and remove the answer.";
-    QTest::newRow("view") << 17 << 0 << "View/ Zoom In, Zoom Out, Actual Size";
+    QTest::newRow("read again") << 14 << 1 << "Read the rules and guidelines again.";
+    QTest::newRow("quick start") << 14 << 2 << "This is the quick start guide to the program.";
+    QTest::newRow("guide me, as the menu says") << 15 << 0 << "Help/ Guide Me";
+    // No menu item shows the rule: it is always there.
+    QTest::newRow("the rule") << 16 << 0 << "The Rule";
+    QTest::newRow("show answer") << 17 << 0 << "Help/ Show Answer ";
+    QTest::newRow("uncheck answer") << 17 << -1 << "Click on it again to uncheck it and remove the answer.";
+    QTest::newRow("language") << 18 << 0 << "Help/ Language";
+    QTest::newRow("view") << 19 << 0 << "View/ Zoom In, Zoom Out, Actual Size";
     QTest::newRow("zoom and window")
-        << 17 << 4
+        << 19 << 4
         << "The work page is never smaller than the zoom you choose. In a larger window it grows further, "
            "until it fills the window.";
-    QTest::newRow("zoom remembered") << 17 << -1 << "The program remembers the zoom for the next time.";
+    QTest::newRow("zoom remembered") << 19 << -1 << "The program remembers the zoom for the next time.";
+    QTest::newRow("menu bar by keyboard")
+        << 24 << 1 << "F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.";
 }
 
 void TestPageTexts::helpQuotedLine()
@@ -184,7 +194,6 @@ void TestPageTexts::helpBlockSize_data()
     QTest::addColumn<int>("block");
     QTest::addColumn<int>("size");
 
-    // Only the blocks whose number of lines the guide's outline fixes.
     QTest::newRow("title") << 1 << 1;
     QTest::newRow("introduction") << 2 << 4;
     QTest::newRow("eleven mini-rules") << 3 << 13;
@@ -192,11 +201,12 @@ void TestPageTexts::helpBlockSize_data()
     QTest::newRow("story page") << 6 << 2;
     QTest::newRow("multiplier") << 9 << 5;
     QTest::newRow("product fields") << 10 << 4;
-    QTest::newRow("review with tab") << 11 << 1;
-    QTest::newRow("another multiplicand") << 12 << 3;
-    QTest::newRow("incorrect answers") << 13 << 3;
-    QTest::newRow("guide me") << 14 << 3;
-    QTest::newRow("show rules") << 15 << 2;
+    QTest::newRow("which number is which") << 11 << 4;
+    QTest::newRow("after the praise") << 12 << 1;
+    QTest::newRow("one rule on many numbers") << 13 << 1;
+    QTest::newRow("incorrect answers") << 14 << 3;
+    QTest::newRow("guide me") << 15 << 3;
+    QTest::newRow("the rule") << 16 << 2;
 }
 
 void TestPageTexts::helpBlockSize()
@@ -211,10 +221,11 @@ void TestPageTexts::helpBlockSize()
 
 void TestPageTexts::aboutDescription()
 {
+    // Nothing the page cannot back up: no other program's name, no book or
+    // web site it never names.
     QCOMPARE(app::aboutDescription(),
-             QStringLiteral("Numiro shows students another way to understand multiplication without "
-                            "tables. The method can be understood through Algebra. See the book for "
-                            "more information. Details about the book are at the web site. "));
+             QStringLiteral("This program shows pupils another way to multiply, without the times tables, one "
+                            "digit at a time. Why the method works can be understood through Algebra."));
 }
 
 void TestPageTexts::versionTexts_data()

@@ -264,7 +264,10 @@ void TestPracticeWindow::savedProgressReadsBack()
 
     QFile saved(folder.filePath(written));
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QStringList rows = QString::fromUtf8(saved.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // UTF-8, marked as such for the spreadsheet that opens it.
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList rows = QString::fromUtf8(bytes.mid(3)).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[0],
              QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown"));
@@ -368,7 +371,7 @@ void TestPracticeWindow::answerShownIsNotRightTheFirstTime()
 
     m_pupil->item(QStringLiteral("ProgressItem"))->trigger();
     auto *list = m_pupil->window->findChild<ProgressView *>()->findChild<QTreeWidget *>();
-    QCOMPARE(list->headerItem()->text(5), QStringLiteral("Answer shown"));
+    QCOMPARE(list->headerItem()->text(5), QStringLiteral("Answer\nshown"));
     QCOMPARE(list->topLevelItem(0)->text(5), shown ? QStringLiteral("yes") : QString());
     m_pupil->item(QStringLiteral("SaveProgressItem"))->trigger();
     QFile saved(path);

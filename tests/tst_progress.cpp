@@ -70,6 +70,8 @@ private Q_SLOTS:
     void medianSeconds_data();
     void medianSeconds();
     void csvOfSolvedExercises();
+    void csvForTheReader_data();
+    void csvForTheReader();
     void quotesCsvFields_data();
     void quotesCsvFields();
 };
@@ -160,32 +162,76 @@ void TestProgress::csvOfSolvedExercises()
              QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown\n"));
     QCOMPARE(QString::fromStdString(recordedSession().toCsv()),
              QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown\n"
-                            "2026-12-13T14:05:09,341,2,682,12.0,1,2,no\n"
+                            "2026-12-13 14:05:09,341,2,682,12.0,1,2,no\n"
                             "\"13.12.2026, 14:06\",58,7,406,20.5,3,2 3,no\n"
-                            "2026-12-13T14:07:30,4,1,4,3.0,0,,no\n"
-                            "2026-12-13T14:08:00,12,7,84,8.0,0,,yes\n"));
+                            "2026-12-13 14:07:30,4,1,4,3.0,0,,no\n"
+                            "2026-12-13 14:08:00,12,7,84,8.0,0,,yes\n"));
+}
+
+void TestProgress::csvForTheReader_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<char>("decimalPoint");
+    QTest::addColumn<QString>("csv");
+
+    // Where the decimal point is a comma, spreadsheets split at semicolons;
+    // a comma in a field then needs no quotes, a semicolon does.
+    QTest::newRow("decimal comma, semicolons")
+        << ';' << ','
+        << "Zeit;Multiplikand;Multiplikator;Produkt;Sekunden;Fehler;Spalten;L\u00f6sung gezeigt\n"
+           "2026-12-13 14:05:09;341;2;682;12,0;1;2;nein\n"
+           "13.12.2026, 14:06;58;7;406;20,5;3;2 3;nein\n"
+           "2026-12-13 14:07:30;4;1;4;3,0;0;;nein\n"
+           "2026-12-13 14:08:00;12;7;84;8,0;0;;ja\n";
+    QTest::newRow("decimal point, commas")
+        << ',' << '.'
+        << "Zeit,Multiplikand,Multiplikator,Produkt,Sekunden,Fehler,Spalten,L\u00f6sung gezeigt\n"
+           "2026-12-13 14:05:09,341,2,682,12.0,1,2,nein\n"
+           "\"13.12.2026, 14:06\",58,7,406,20.5,3,2 3,nein\n"
+           "2026-12-13 14:07:30,4,1,4,3.0,0,,nein\n"
+           "2026-12-13 14:08:00,12,7,84,8.0,0,,ja\n";
+}
+
+void TestProgress::csvForTheReader()
+{
+    QFETCH(char, separator);
+    QFETCH(char, decimalPoint);
+    QFETCH(QString, csv);
+
+    engine::CsvFormat format;
+    format.separator = separator;
+    format.decimalPoint = decimalPoint;
+    format.headers = {"Zeit", "Multiplikand", "Multiplikator", "Produkt", "Sekunden", "Fehler", "Spalten",
+                      "L\xc3\xb6sung gezeigt"};
+    format.yes = "ja";
+    format.no = "nein";
+    QCOMPARE(QString::fromUtf8(recordedSession().toCsv(format)), csv);
 }
 
 void TestProgress::quotesCsvFields_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("field");
-    QTest::newRow("plain") << "2026-12-13T14:05:09" << "2026-12-13T14:05:09";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("spaces stay plain") << "2 3" << "2 3";
-    QTest::newRow("semicolon stays plain") << "a;b" << "a;b";
-    QTest::newRow("comma") << "13.12.2026, 14:06" << "\"13.12.2026, 14:06\"";
-    QTest::newRow("double quotes doubled") << "say \"7\"" << "\"say \"\"7\"\"\"";
-    QTest::newRow("lone double quote") << "\"" << "\"\"\"\"";
-    QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
-    QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
+    QTest::newRow("plain") << "2026-12-13T14:05:09" << ',' << "2026-12-13T14:05:09";
+    QTest::newRow("empty") << "" << ',' << "";
+    QTest::newRow("spaces stay plain") << "2 3" << ',' << "2 3";
+    QTest::newRow("semicolon stays plain between commas") << "a;b" << ',' << "a;b";
+    QTest::newRow("comma") << "13.12.2026, 14:06" << ',' << "\"13.12.2026, 14:06\"";
+    QTest::newRow("comma stays plain between semicolons") << "13.12.2026, 14:06" << ';' << "13.12.2026, 14:06";
+    QTest::newRow("semicolon between semicolons") << "a;b" << ';' << "\"a;b\"";
+    QTest::newRow("double quotes doubled") << "say \"7\"" << ',' << "\"say \"\"7\"\"\"";
+    QTest::newRow("lone double quote") << "\"" << ';' << "\"\"\"\"";
+    QTest::newRow("line feed") << "a\nb" << ',' << "\"a\nb\"";
+    QTest::newRow("carriage return") << "a\rb" << ';' << "\"a\rb\"";
 }
 
 void TestProgress::quotesCsvFields()
 {
     QFETCH(QString, text);
+    QFETCH(char, separator);
     QFETCH(QString, field);
-    QCOMPARE(QString::fromStdString(engine::csvField(text.toStdString())), field);
+    QCOMPARE(QString::fromStdString(engine::csvField(text.toStdString(), separator)), field);
 }
 
 QTEST_APPLESS_MAIN(TestProgress)

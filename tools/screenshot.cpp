@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of the window's pages, and of the work page in the middle
-// of an exercise, at actual size, zoomed, in a large window and in a large
-// desktop font, for looking at the layout without a desktop.
+// of an exercise, at actual size, zoomed, in a large window, in a large
+// desktop font and in each language, for looking at the layout without a
+// desktop. With --readme it writes only the README's few pictures, with a
+// palette of 256 colours, small enough to keep in the repository.
 
 #include "mainwindow.h"
 #include "version.h"
@@ -16,14 +18,27 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
+// The pictures the README shows: an exercise in progress, the Progress page,
+// a zoomed page and another language.
+const QStringList ReadmePictures{QStringLiteral("work-exercise"), QStringLiteral("progress"),
+                                 QStringLiteral("work-200"), QStringLiteral("work-fr")};
+bool readmeOnly = false;
+
 bool save(MainWindow &window, const QDir &dir, const QString &name)
 {
+    if (readmeOnly && !ReadmePictures.contains(name))
+        return true;
     QApplication::processEvents();
     const QString path = dir.filePath(name + QStringLiteral(".png"));
-    if (!window.grab().save(path)) {
+    QImage picture = window.grab().toImage();
+    // Few colours beyond the text's shades: a palette keeps the file small.
+    if (readmeOnly)
+        picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (!picture.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -51,13 +66,15 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Brenvola Multiplication"));
     QApplication::setApplicationVersion(QString::fromLatin1(app::ProgramVersion));
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+    readmeOnly = argc == 3 && std::strcmp(argv[1], "--readme") == 0;
+    if (argc != 2 && !readmeOnly) {
+        std::fprintf(stderr, "usage: %s [--readme] DIR\n", argv[0]);
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    const char *dirName = argv[argc - 1];
+    const QDir dir(QString::fromLocal8Bit(dirName));
     if (!dir.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "cannot create %s\n", dirName);
         return 1;
     }
 
@@ -139,11 +156,24 @@ int main(int argc, char *argv[])
     choose(window, "ProgressItem");
     ok = save(window, dir, QStringLiteral("progress")) && ok;
 
-    // The work page, an exercise the tutor set in hand, in each language.
+    // Each page in each language, the work page in the middle of 4567 x 7
+    // as in English.
     for (const char *language : {"de", "fr", "es"}) {
         window.setLanguage(QString::fromLatin1(language));
-        choose(window, "WorkPageItem");
-        ok = save(window, dir, QStringLiteral("work-%1").arg(QLatin1String(language))) && ok;
+        const QLatin1String code(language);
+        choose(window, "ProgressItem");
+        ok = save(window, dir, QStringLiteral("progress-%1").arg(code)) && ok;
+        choose(window, "StoryPageItem");
+        ok = save(window, dir, QStringLiteral("story-%1").arg(code)) && ok;
+        choose(window, "ContentsItem");
+        ok = save(window, dir, QStringLiteral("help-%1").arg(code)) && ok;
+        choose(window, "AboutItem");
+        ok = save(window, dir, QStringLiteral("about-%1").arg(code)) && ok;
+        choose(window, "ClearSheetItem");
+        type("45677");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        type("96");
+        ok = save(window, dir, QStringLiteral("work-%1").arg(code)) && ok;
     }
     window.setLanguage(QStringLiteral("en"));
 

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Just write down the number %1!</source>
-        <translation>Schreib einfach die Zahl %1 hin!</translation>
+        <translation>Schreib einfach die Ziffer %1 hin!</translation>
     </message>
     <message>
         <source>Add %1 to itself. Write down the result.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Now you have passed the last number. Just write down any Carried Tens.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Schreib nur den Zehnerübertrag hin, falls es einen gibt.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Schreib nur den Zehnerübertrag hin, falls es einen gibt.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the resulting number. Write down the result.</source>
@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Double the resulting number. Since the original number %1 is odd, add FIVE. Write down the result.</source>
-        <translation>Zieh zuerst %1 von zehn ab. Verdopple die Zahl, die dabei herauskommt. Weil die ursprüngliche Zahl %1 ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh zuerst %1 von zehn ab. Verdopple die Zahl, die dabei herauskommt. Weil %1 ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Zieh %1 von neun ab. Verdopple das Ergebnis. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh %1 von neun ab. Verdopple das Ergebnis. Addiere die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Double the result. Since %1 is an odd number, add FIVE. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Zieh zuerst %1 von neun ab. Verdopple das Ergebnis. Weil %1 eine ungerade Zahl ist, addiere FÜNF. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh zuerst %1 von neun ab. Verdopple das Ergebnis. Weil %1 ungerade ist, addiere FÜNF. Addiere die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number and subtract TWO. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die HÄLFTE der letzten Zahl und zieh ZWEI ab. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag einfach die HÄLFTE der Ziffer ganz links und lass den Rest weg. Zieh ZWEI ab. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract %1 from Ten. Write down the result.</source>
@@ -49,79 +49,79 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Zieh zuerst %1 von zehn ab. Weil %1 eine ungerade Zahl ist, addiere fünf. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh zuerst %1 von zehn ab. Weil %1 ungerade ist, addiere fünf. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Zieh %1 von neun ab und addiere dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh %1 von neun ab und addiere dann die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Since %1 is an odd number, add Five, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Zieh zuerst %1 von neun ab. Weil %1 eine ungerade Zahl ist, addiere fünf und dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh zuerst %1 von neun ab. Weil %1 ungerade ist, addiere fünf und dann die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number and subtract one. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die Hälfte der letzten Zahl und zieh eins ab. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag einfach die Hälfte der Ziffer ganz links und lass den Rest weg. Zieh eins ab. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, write down Zero.</source>
-        <translation>Weil %1 eine gerade Zahl ist, schreib eine Null hin.</translation>
+        <translation>Weil %1 gerade ist, schreib eine Null hin.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, write down Five.</source>
-        <translation>Weil %1 eine ungerade Zahl ist, schreib eine Fünf hin.</translation>
+        <translation>Weil %1 ungerade ist, schreib eine Fünf hin.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, say Zero, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Weil %1 eine gerade Zahl ist, sag null und addiere dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Schreib das Ergebnis auf.</translation>
+        <translation>Weil %1 gerade ist, sag null und addiere dann die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, say Five, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Weil %1 eine ungerade Zahl ist, sag fünf und addiere dann die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Schreib das Ergebnis auf.</translation>
+        <translation>Weil %1 ungerade ist, sag fünf und addiere dann die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die Hälfte der letzten Zahl. Lass Bruchteile weg. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag einfach die Hälfte der Ziffer ganz links. Lass den Rest weg. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Say the number. Write down the result.</source>
-        <translation>Sag die Zahl. Schreib das Ergebnis auf.</translation>
+        <translation>Sag die Ziffer. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE. Write down the result.</source>
-        <translation>Sag die Zahl. Weil %1 eine ungerade Zahl ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+        <translation>Sag die Ziffer. Weil %1 ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Say the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Sag die Zahl. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Sag die Ziffer. Addiere die Hälfte der Ziffer rechts daneben. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Sag die Zahl. Weil %1 eine ungerade Zahl ist, addiere FÜNF und dann die HÄLFTE der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Sag die Ziffer. Weil %1 ungerade ist, addiere FÜNF und dann die HÄLFTE der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die HÄLFTE der letzten Zahl. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag einfach die HÄLFTE der Ziffer ganz links. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Double the number. Write down the result.</source>
-        <translation>Verdopple die Zahl. Schreib das Ergebnis auf.</translation>
+        <translation>Verdopple die Ziffer. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Verdopple die Zahl. Weil %1 eine ungerade Zahl ist, addiere fünf. Schreib das Ergebnis auf.</translation>
+        <translation>Verdopple die Ziffer. Weil %1 ungerade ist, addiere fünf. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Double the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Verdopple die Zahl. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Verdopple die Ziffer. Addiere die Hälfte der Ziffer rechts daneben. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Verdopple die Zahl. Weil %1 eine ungerade Zahl ist, addiere fünf. Addiere die Hälfte der vorherigen Zahl des Multiplikanden. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Verdopple die Ziffer. Weil %1 ungerade ist, addiere fünf. Addiere die Hälfte der Ziffer rechts neben der %1. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag einfach die Hälfte der letzten Zahl. Lass Bruchteile weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag einfach die Hälfte der Ziffer ganz links. Lass den Rest weg. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the result. Write down the result.</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>Zieh %1 von NEUN ab. Verdopple das Ergebnis. Addiere die vorherige Zahl des Multiplikanden. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh %1 von NEUN ab. Verdopple das Ergebnis. Addiere die Ziffer rechts neben der %1. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just reduce the last number by TWO. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Verringere einfach die letzte Zahl um ZWEI. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Verringere einfach die Ziffer ganz links um ZWEI. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Write down the result.</source>
@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>Zieh %1 von NEUN ab. Addiere die vorherige Zahl des Multiplikanden. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh %1 von NEUN ab. Addiere die Ziffer rechts neben der %1. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the result.</source>
-        <translation>Jetzt bist du an der letzten Zahl vorbei. Sag die letzte Zahl. Verringere sie um EINS. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
+        <translation>Jetzt bist du an der Ziffer ganz links vorbei. Sag die Ziffer ganz links. Verringere sie um EINS. Denk an den Zehnerübertrag. Schreib das Ergebnis auf.</translation>
     </message>
 </context>
 <context>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>%1 column: multiplicand digit %2, neighbor %3.</source>
-        <translation>%1spalte: Ziffer %2 des Multiplikanden, Nachbar %3.</translation>
+        <translation>%1spalte: Ziffer %2 des Multiplikanden, rechts daneben %3.</translation>
     </message>
     <message>
         <source>%1 column, past the multiplicand: neighbor %2.</source>
-        <translation>%1spalte, hinter dem Multiplikanden: Nachbar %2.</translation>
+        <translation>%1spalte, links vom Multiplikanden: rechts daneben %2.</translation>
     </message>
     <message>
         <source>Carried tens: %1.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Ring around the multiplicand's %1 digit</source>
-        <translation>Ring um die %1ziffer des Multiplikanden</translation>
+        <translation>Kreis um die %1ziffer des Multiplikanden</translation>
     </message>
     <message>
         <source>Right.</source>
@@ -226,128 +226,32 @@
         <translation>Corvane-Brenvola-Multiplikation</translation>
     </message>
     <message>
-        <source>Story Page</source>
-        <translation>Geschichte</translation>
-    </message>
-    <message>
-        <source>Work Page</source>
-        <translation>Rechenseite</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Üben</translation>
-    </message>
-    <message>
-        <source>New Exercise</source>
-        <translation>Neue Aufgabe</translation>
-    </message>
-    <message>
         <source>Sets a new exercise on the work sheet</source>
         <translation>Stellt eine neue Aufgabe auf das Rechenblatt</translation>
-    </message>
-    <message>
-        <source>Clear Sheet</source>
-        <translation>Blatt leeren</translation>
     </message>
     <message>
         <source>Leaves the exercise in hand and empties the work sheet</source>
         <translation>Verlässt die Aufgabe und leert das Rechenblatt</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>Ziffern</translation>
-    </message>
-    <message>
-        <source>1 Digit</source>
-        <translation>1 Ziffer</translation>
-    </message>
-    <message>
-        <source>2 Digits</source>
-        <translation>2 Ziffern</translation>
-    </message>
-    <message>
-        <source>3 Digits</source>
-        <translation>3 Ziffern</translation>
-    </message>
-    <message>
-        <source>4 Digits</source>
-        <translation>4 Ziffern</translation>
-    </message>
-    <message>
-        <source>Multipliers</source>
-        <translation>Multiplikatoren</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>0, 1 and 2</source>
-        <translation>0, 1 und 2</translation>
-    </message>
-    <message>
-        <source>5, 6 and 7</source>
-        <translation>5, 6 und 7</translation>
-    </message>
-    <message>
-        <source>3 and 4</source>
-        <translation>3 und 4</translation>
-    </message>
-    <message>
-        <source>8 and 9</source>
-        <translation>8 und 9</translation>
-    </message>
-    <message>
-        <source>What I Get Wrong</source>
-        <translation>Was ich falsch mache</translation>
-    </message>
-    <message>
         <source>Sets more exercises with the rules and columns you get wrong</source>
         <translation>Stellt mehr Aufgaben mit den Regeln und Spalten, bei denen du Fehler machst</translation>
     </message>
     <message>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <source>Save Progress...</source>
-        <translation>Fortschritt speichern...</translation>
-    </message>
-    <message>
         <source>Writes this session's exercises to a file you choose</source>
-        <translation>Schreibt die Aufgaben dieser Stunde in eine Datei, die du wählst</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
+        <translation>Schreibt die Aufgaben seit dem Programmstart in eine Datei, die du wählst</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>Contents</source>
-        <translation>Inhalt</translation>
-    </message>
-    <message>
-        <source>Show Answer</source>
-        <translation>Lösung zeigen</translation>
-    </message>
-    <message>
         <source>Shows the whole product to the right of the product cells</source>
         <translation>Zeigt das ganze Produkt rechts neben den Feldern des Produkts</translation>
     </message>
     <message>
-        <source>GuideMe</source>
-        <translation>Führe mich</translation>
-    </message>
-    <message>
         <source>Shows a sentence on how to get the digit of the current column</source>
         <translation>Zeigt einen Satz dazu, wie du die Ziffer der aktuellen Spalte findest</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
     </message>
     <message>
         <source>Story page</source>
@@ -539,23 +443,123 @@
     </message>
     <message>
         <source>Answer: the whole product</source>
-        <translation>Antwort: das ganze Produkt</translation>
+        <translation>Lösung: das ganze Produkt</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
+        <source>&amp;Story Page</source>
+        <translation>&amp;Geschichte</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>Vergrößern</translation>
+        <source>&amp;Work Page</source>
+        <translation>&amp;Rechenseite</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
-        <translation>Verkleinern</translation>
+        <source>&amp;Practice</source>
+        <translation>&amp;Üben</translation>
     </message>
     <message>
-        <source>Actual Size</source>
-        <translation>Originalgröße</translation>
+        <source>&amp;New Exercise</source>
+        <translation>&amp;Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sheet</source>
+        <translation>Blatt &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Digits</source>
+        <translation>&amp;Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;1 Digit</source>
+        <translation>&amp;1 Ziffer</translation>
+    </message>
+    <message>
+        <source>&amp;2 Digits</source>
+        <translation>&amp;2 Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;3 Digits</source>
+        <translation>&amp;3 Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;4 Digits</source>
+        <translation>&amp;4 Ziffern</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers</source>
+        <translation>&amp;Multiplikatoren</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;0, 1 and 2</source>
+        <translation>&amp;0, 1 und 2</translation>
+    </message>
+    <message>
+        <source>&amp;5, 6 and 7</source>
+        <translation>&amp;5, 6 und 7</translation>
+    </message>
+    <message>
+        <source>&amp;3 and 4</source>
+        <translation>&amp;3 und 4</translation>
+    </message>
+    <message>
+        <source>&amp;8 and 9</source>
+        <translation>&amp;8 und 9</translation>
+    </message>
+    <message>
+        <source>&amp;What I Get Wrong</source>
+        <translation>&amp;Was ich falsch mache</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress</source>
+        <translation>&amp;Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Save Progress...</source>
+        <translation>Fortschritt &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Actual &amp;Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Show &amp;Answer</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Guide Me</source>
+        <translation>&amp;Schrittanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>S&amp;prache</translation>
     </message>
 </context>
 <context>
@@ -571,13 +575,7 @@ the times tables at all. You use a few small rules
 instead, and you write down the answer one digit at
 a time. Brenvola found his rules in a very hard place,
 as you will see.</source>
-        <translation>Das ist die Geschichte eines Mannes namens Brenvola, der
-einen neuen Weg zum Multiplizieren gefunden hat. Mit seiner
-Methode brauchst du das Einmaleins überhaupt nicht.
-Stattdessen benutzt du ein paar kleine Regeln und schreibst
-das Ergebnis Ziffer für Ziffer auf. Brenvola hat seine
-Regeln an einem sehr schweren Ort gefunden, wie du gleich
-sehen wirst.</translation>
+        <translation>Das ist die Geschichte eines Mannes namens Brenvola, der einen neuen Weg zum Multiplizieren gefunden hat. Mit seiner Methode brauchst du das Einmaleins überhaupt nicht. Stattdessen benutzt du ein paar kleine Regeln und schreibst das Ergebnis Ziffer für Ziffer auf. Brenvola hat seine Regeln an einem sehr schweren Ort gefunden, wie du gleich sehen wirst.</translation>
     </message>
     <message>
         <source>Brenvola was born long ago, in a small town far
@@ -587,13 +585,7 @@ birds on the roof and the stars in the sky, and he
 kept asking himself whether there might be a
 quicker way to do sums. When he grew up, numbers
 stayed his best friends.</source>
-        <translation>Brenvola wurde vor langer Zeit in einer kleinen, weit
-entfernten Stadt geboren. Schon als Junge liebte er Zahlen
-mehr als alles andere. Er zählte die Schritte bis zur
-Schule, die Vögel auf dem Dach und die Sterne am Himmel, und
-er fragte sich immer wieder, ob es nicht einen schnelleren
-Weg zum Rechnen geben könnte. Als er erwachsen war, blieben
-Zahlen seine besten Freunde.</translation>
+        <translation>Brenvola wurde vor langer Zeit in einer kleinen, weit entfernten Stadt geboren. Schon als Junge liebte er Zahlen mehr als alles andere. Er zählte die Schritte bis zur Schule, die Vögel auf dem Dach und die Sterne am Himmel, und er fragte sich immer wieder, ob es nicht einen schnelleren Weg zum Rechnen geben könnte. Als er erwachsen war, blieben Zahlen seine besten Freunde.</translation>
     </message>
     <message>
         <source>Then dark times came to his country. Brenvola was
@@ -602,12 +594,7 @@ up in a prison, although he had done nothing wrong.
 He stayed there for several years. The prison was
 cold, the food was poor and the days were long and
 sad. Many people lost all hope in such a place.</source>
-        <translation>Dann kamen dunkle Zeiten über sein Land. Brenvola wurde von
-seinem Zuhause und seiner Familie weggeholt und in ein
-Gefängnis gesperrt, obwohl er nichts Unrechtes getan hatte.
-Er blieb mehrere Jahre dort. Im Gefängnis war es kalt, das
-Essen war schlecht, und die Tage waren lang und traurig. An
-so einem Ort verloren viele Menschen jede Hoffnung.</translation>
+        <translation>Dann kamen dunkle Zeiten über sein Land. Brenvola wurde von seinem Zuhause und seiner Familie weggeholt und in ein Gefängnis gesperrt, obwohl er nichts Unrechtes getan hatte. Er blieb mehrere Jahre dort. Im Gefängnis war es kalt, das Essen war schlecht, und die Tage waren lang und traurig. An so einem Ort verloren viele Menschen jede Hoffnung.</translation>
     </message>
     <message>
         <source>Brenvola did not give up. To keep his mind busy, he
@@ -617,13 +604,7 @@ Day after day he looked at what happens when a
 number is multiplied by 2, by 3, and so on up to 9,
 and slowly he found patterns that nobody had
 shown him. Every pattern gave him new hope.</source>
-        <translation>Brenvola gab nicht auf. Um seine Gedanken zu beschäftigen,
-spielte er im Kopf mit Zahlen. Er hatte keine Bücher und
-keinen Bleistift, also behielt er alles im Gedächtnis. Tag
-für Tag schaute er, was passiert, wenn man eine Zahl mit 2,
-mit 3 und so weiter bis 9 multipliziert, und langsam fand er
-Muster, die ihm niemand gezeigt hatte. Jedes Muster gab ihm
-neue Hoffnung.</translation>
+        <translation>Brenvola gab nicht auf. Um seine Gedanken zu beschäftigen, spielte er im Kopf mit Zahlen. Er hatte keine Bücher und keinen Bleistift, also behielt er alles im Gedächtnis. Tag für Tag schaute er, was passiert, wenn man eine Zahl mit 2, mit 3 und so weiter bis 9 malnimmt, und langsam fand er Muster, die ihm niemand gezeigt hatte. Jedes Muster gab ihm neue Hoffnung.</translation>
     </message>
     <message>
         <source>Out of these patterns he made his rules. Each digit
@@ -633,13 +614,7 @@ it from ten or nine, add half of the neighbor, add five
 if the number is odd, and carry the tens. With them
 you find every digit of the answer without the times
 tables, working from right to left.</source>
-        <translation>Aus diesen Mustern machte er seine Regeln. Jede Ziffer, mit
-der du multiplizierst, hat ihre eigene kurze Regel, gebaut
-aus ein paar Mini-Regeln: Nimm die Zahl, verdopple sie, zieh
-sie von zehn oder neun ab, addiere die Hälfte des Nachbarn,
-addiere fünf, wenn die Zahl ungerade ist, und übertrage die
-Zehner. Damit findest du jede Ziffer des Ergebnisses ohne
-das Einmaleins, und zwar von rechts nach links.</translation>
+        <translation>Aus diesen Mustern machte er seine Regeln. Jede Ziffer, mit der du multiplizierst, hat ihre eigene kurze Regel, gebaut aus ein paar Mini-Regeln: Nimm die Ziffer, verdopple sie, zieh sie von zehn oder neun ab, addiere die Hälfte der Ziffer rechts daneben, addiere fünf, wenn die Ziffer ungerade ist, und übertrage die Zehner. Damit findest du jede Ziffer des Ergebnisses ohne das Einmaleins, und zwar von rechts nach links.</translation>
     </message>
     <message>
         <source>At last Brenvola was set free. He was tired and
@@ -647,11 +622,7 @@ weak, but he had kept his treasure: the rules in his
 head. He wrote them down and showed them to
 teachers and children, who were surprised how fast
 even young pupils could multiply with them.</source>
-        <translation>Endlich wurde Brenvola freigelassen. Er war müde und
-schwach, aber er hatte seinen Schatz behalten: die Regeln in
-seinem Kopf. Er schrieb sie auf und zeigte sie Lehrerinnen,
-Lehrern und Kindern, die staunten, wie schnell sogar junge
-Schulkinder damit multiplizieren konnten.</translation>
+        <translation>Endlich wurde Brenvola freigelassen. Er war müde und schwach, aber er hatte seinen Schatz behalten: die Regeln in seinem Kopf. Er schrieb sie auf und zeigte sie Lehrerinnen, Lehrern und Kindern, die staunten, wie schnell sogar junge Schulkinder damit multiplizieren konnten.</translation>
     </message>
     <message>
         <source>Later a mathematical institute was opened where
@@ -660,12 +631,7 @@ Pupils who had found arithmetic difficult learned
 that they could do it, and do it fast. Many of them
 began to enjoy numbers for the first time, and soon
 the method was known in many places.</source>
-        <translation>Später wurde ein mathematisches Institut eröffnet, in dem
-Kinder und Erwachsene seine Methode lernten. Schulkinder,
-denen das Rechnen schwergefallen war, merkten, dass sie es
-konnten, und zwar schnell. Viele von ihnen hatten zum ersten
-Mal Freude an Zahlen, und bald kannte man die Methode an
-vielen Orten.</translation>
+        <translation>Später wurde ein mathematisches Institut eröffnet, in dem Kinder und Erwachsene seine Methode lernten. Schulkinder, denen das Rechnen schwergefallen war, merkten, dass sie es konnten, und zwar schnell. Viele von ihnen hatten zum ersten Mal Freude an Zahlen, und bald kannte man die Methode an vielen Orten.</translation>
     </message>
     <message>
         <source>The story of Brenvola shows that a hard time does
@@ -673,11 +639,7 @@ not have to stop you. Patience and the will to keep
 trying can turn even a bad situation into something
 good. Remember this the next time a problem looks
 too hard for you.</source>
-        <translation>Die Geschichte von Brenvola zeigt, dass eine schwere Zeit
-dich nicht aufhalten muss. Geduld und der Wille, es immer
-wieder zu versuchen, können sogar aus einer schlimmen Lage
-etwas Gutes machen. Denk daran, wenn dir das nächste Mal
-eine Aufgabe zu schwer vorkommt.</translation>
+        <translation>Die Geschichte von Brenvola zeigt, dass eine schwere Zeit dich nicht aufhalten muss. Geduld und der Wille, es immer wieder zu versuchen, können sogar aus einer schlimmen Lage etwas Gutes machen. Denk daran, wenn dir das nächste Mal eine Aufgabe zu schwer vorkommt.</translation>
     </message>
     <message>
         <source>The story told here comes from a book about the
@@ -685,12 +647,7 @@ Brenvola system, written by people who learned the
 method and passed it on. You can find books about
 the method in your school library or in a public
 library. Ask your teacher or the librarian to help you.</source>
-        <translation>Die Geschichte, die hier erzählt wird, stammt aus einem Buch
-über das Brenvola-System. Geschrieben haben es Menschen, die
-die Methode gelernt und weitergegeben haben. Bücher über die
-Methode findest du in deiner Schulbücherei oder in einer
-öffentlichen Bücherei. Bitte deine Lehrerin, deinen Lehrer
-oder jemanden in der Bücherei, dir zu helfen.</translation>
+        <translation>Die Geschichte, die hier erzählt wird, stammt aus einem Buch über das Brenvola-System. Geschrieben haben es Menschen, die die Methode gelernt und weitergegeben haben. Bücher über die Methode findest du in deiner Schulbücherei oder in einer öffentlichen Bücherei. Bitte deine Lehrerin, deinen Lehrer oder jemanden in der Bücherei, dir zu helfen.</translation>
     </message>
     <message>
         <source>Please note: this program teaches only the basic
@@ -698,11 +655,7 @@ multiplication algorithms of the Brenvola system.
 The whole system is much larger, and once you know
 these rules well, there is a lot more to discover.
 Have fun!</source>
-        <translation>Bitte beachte: Dieses Programm bringt dir nur die
-grundlegenden Rechenwege des Brenvola-Systems zum
-Multiplizieren bei. Das ganze System ist viel größer, und
-wenn du diese Regeln gut kannst, gibt es noch viel mehr zu
-entdecken. Viel Spaß!</translation>
+        <translation>Bitte beachte: Dieses Programm bringt dir nur die grundlegenden Rechenwege des Brenvola-Systems zum Multiplizieren bei. Das ganze System ist viel größer, und wenn du diese Regeln gut kannst, gibt es noch viel mehr zu entdecken. Viel Spaß!</translation>
     </message>
     <message>
         <source>Brenvola Arithmetic</source>
@@ -713,10 +666,7 @@ entdecken. Viel Spaß!</translation>
 multiplication tables. The tables are results that you have
 memorized. The Brenvola system is a combination of memorized
 mini-rules, and the mini-rules give you the results.</source>
-        <translation>Das Brenvola-System ist ein anderer Weg zum Multiplizieren, ohne das
-Einmaleins. Das Einmaleins besteht aus Ergebnissen, die du
-auswendig gelernt hast. Das Brenvola-System besteht aus auswendig gelernten
-Mini-Regeln, und die Mini-Regeln liefern dir die Ergebnisse.</translation>
+        <translation>Das Brenvola-System ist ein anderer Weg zum Multiplizieren, ohne das Einmaleins. Das Einmaleins besteht aus Ergebnissen, die du auswendig gelernt hast. Das Brenvola-System besteht aus auswendig gelernten Mini-Regeln, und die Mini-Regeln liefern dir die Ergebnisse.</translation>
     </message>
     <message>
         <source>Basically the mini-rules are:
@@ -733,17 +683,17 @@ Subtract one or two from the last number.
 Subtract one or two from half of the last number.
 The algorithm of every multiplier combines some of them.</source>
         <translation>Die Mini-Regeln sind im Grunde:
-Schau die Zahl an.
-Nimm die Zahl.
-Verdopple die Zahl.
-Wenn die Zahl ungerade ist, addiere fünf.
-Addiere die Hälfte der vorherigen Zahl, immer ohne Bruchteil.
-Addiere die ganze vorherige Zahl.
-Zieh sie von zehn ab.
-Zieh sie von neun ab.
+Schau die Ziffer an.
+Nimm die Ziffer.
+Verdopple die Ziffer.
+Wenn die Ziffer ungerade ist, addiere fünf.
+Addiere die Hälfte der Ziffer rechts daneben, immer ohne Rest.
+Addiere die ganze Ziffer rechts daneben.
+Zieh die Ziffer von zehn ab.
+Zieh die Ziffer von neun ab.
 Verdopple das Ergebnis.
-Zieh eins oder zwei von der letzten Zahl ab.
-Zieh eins oder zwei von der Hälfte der letzten Zahl ab.
+Zieh eins oder zwei von der Ziffer ganz links ab.
+Zieh eins oder zwei von der Hälfte der Ziffer ganz links ab.
 Der Rechenweg jedes Multiplikators verbindet einige davon.</translation>
     </message>
     <message>
@@ -759,8 +709,7 @@ they make the rules easier to remember.</source>
 5, 6 und 7 sind danach am einfachsten.
 3 und 4 ähneln 8 und 9.
 8 und 9 bilden die letzte Gruppe.
-Such nach den Gemeinsamkeiten der Regeln einer Gruppe;
-so kannst du dir die Regeln leichter merken.</translation>
+Such nach den Gemeinsamkeiten der Regeln einer Gruppe; so kannst du dir die Regeln leichter merken.</translation>
     </message>
     <message>
         <source>How does it work? 
@@ -768,31 +717,18 @@ Why do the mini-rules give the right answer? The reasons come
 from algebra. When you learn algebra, you will be able to see
 why every rule works.</source>
         <translation>Wie funktioniert das? 
-Warum liefern die Mini-Regeln das richtige Ergebnis? Die Gründe kommen
-aus der Algebra. Wenn du Algebra lernst, wirst du sehen können,
-warum jede Regel funktioniert.</translation>
+Warum liefern die Mini-Regeln das richtige Ergebnis? Die Gründe kommen aus der Algebra. Wenn du Algebra lernst, wirst du sehen, warum jede Regel funktioniert.</translation>
     </message>
     <message>
         <source>The Story Page tells the history of Brenvola, who invented
 the method. His history can inspire you to persevere.</source>
-        <translation>Auf der Seite „Geschichte“ erfährst du, wie es Brenvola erging, der
-die Methode erfunden hat. Sein Leben kann dir Mut machen, durchzuhalten.</translation>
+        <translation>Auf der Seite „Geschichte“ erfährst du, wie es Brenvola erging, der die Methode erfunden hat. Sein Leben kann dir Mut machen, durchzuhalten.</translation>
     </message>
     <message>
         <source>The Work Page presents a multiplication problem to practice.
 Click on Work Page in the menu to open it.</source>
         <translation>Die Rechenseite stellt dir eine Malaufgabe zum Üben.
 Klicke im Menü auf „Rechenseite“, um sie zu öffnen.</translation>
-    </message>
-    <message>
-        <source>Enter a Multiplicand.
-This can be any four numbers. 
-We recommend that you start with a simple number,
-like 2222 or 3333.</source>
-        <translation>Gib einen Multiplikanden ein.
-Er kann bis zu vier Ziffern haben. 
-Wir empfehlen dir, mit einer einfachen Zahl anzufangen,
-zum Beispiel 2222 oder 3333.</translation>
     </message>
     <message>
         <source>Enter a single digit Multiplier.
@@ -817,18 +753,6 @@ Folge den Tipps unter dem Produkt.
 Übe jede Regel, bis du sie so gut kannst wie das Einmaleins.</translation>
     </message>
     <message>
-        <source>Once you have solved the problem, you can use the TAB key to move back once the product is in place if you wish to review your steps.</source>
-        <translation>Wenn du die Aufgabe gelöst hast und das Produkt dasteht, kannst du mit der TAB-Taste zurückgehen, um dir deine Schritte noch einmal anzusehen.</translation>
-    </message>
-    <message>
-        <source>After a solved problem you may enter another multiplicand
-and keep the multiplier, to practice one rule on many numbers.
-Use the TAB key to move the cursor to the multiplicand and then to the multiplier.</source>
-        <translation>Nach einer gelösten Aufgabe kannst du einen anderen Multiplikanden eingeben
-und den Multiplikator behalten, um eine Regel an vielen Zahlen zu üben.
-Mit der TAB-Taste bringst du den Cursor zum Multiplikanden und dann zum Multiplikator.</translation>
-    </message>
-    <message>
         <source>Incorrect answers are not accepted. If the number you type into the product field does not appear, it is not correct. 
 Read the rules and guidelines again.
 This is the quick start guide to the program.</source>
@@ -840,15 +764,9 @@ Das ist die Kurzanleitung für das Programm.</translation>
         <source>Help/ Guide Me
 The step by step guidance gives you advice on each step.
 You will find it in the box just below the product fields.</source>
-        <translation>Hilfe/ Führe mich
+        <translation>Hilfe/ Schrittanleitung
 Die Schrittanleitung gibt dir zu jedem Schritt einen Tipp.
 Du findest sie im Kasten direkt unter den Feldern des Produkts.</translation>
-    </message>
-    <message>
-        <source>Help/ Show Rules
-The entire algorithm is visible below the guidance box.</source>
-        <translation>Hilfe/ Regeln zeigen
-Unter dem Kasten der Schrittanleitung siehst du den ganzen Rechenweg.</translation>
     </message>
     <message>
         <source>Help/ Show Answer 
@@ -857,46 +775,15 @@ product fields.
 You may check it while you are working.
 Click on it again to uncheck it and remove the answer.</source>
         <translation>Hilfe/ Lösung zeigen 
-Wenn du es anhakst, erscheint das Produkt rechts neben den
-Feldern des Produkts.
-Du darfst es auch während des Rechnens anhaken.
+Wenn du diesen Menüpunkt anhakst, erscheint das Produkt rechts neben den Feldern des Produkts.
+Du darfst ihn auch während des Rechnens anhaken.
 Klicke noch einmal darauf, um den Haken zu entfernen und die Lösung auszublenden.</translation>
-    </message>
-    <message>
-        <source>Practice/ New Exercise
-The tutor sets an exercise for you and puts the cursor in the product.
-Choose how many digits the multiplicand has under Practice/ Digits,
-and which multipliers you practise under Practice/ Multipliers.
-When you have solved one, the next one comes at once.</source>
-        <translation>Üben/ Neue Aufgabe
-Das Programm stellt dir eine Aufgabe und setzt den Cursor ins Produkt.
-Wie viele Ziffern der Multiplikand hat, wählst du unter Üben/ Ziffern,
-und welche Multiplikatoren du übst, unter Üben/ Multiplikatoren.
-Hast du eine Aufgabe gelöst, kommt sofort die nächste.</translation>
-    </message>
-    <message>
-        <source>Practice/ Multipliers/ What I Get Wrong
-The tutor notes every digit you get wrong the first time, by multiplier
-and by step, and sets more exercises with the rules you find hardest.
-An exercise you slipped on comes back a few exercises later with new numbers.</source>
-        <translation>Üben/ Multiplikatoren/ Was ich falsch mache
-Das Programm merkt sich jede Ziffer, die beim ersten Versuch falsch ist, nach Multiplikator
-und nach Schritt, und stellt mehr Aufgaben mit den Regeln, die dir am schwersten fallen.
-Eine Aufgabe mit einem Fehler kommt ein paar Aufgaben später mit neuen Zahlen wieder.</translation>
     </message>
     <message>
         <source>Practice/ Clear Sheet
 Press Esc on the work page to leave an exercise and start again.</source>
         <translation>Üben/ Blatt leeren
 Drück auf der Rechenseite Esc, um eine Aufgabe zu verlassen und neu anzufangen.</translation>
-    </message>
-    <message>
-        <source>Practice/ Progress
-Shows how many exercises you solved and which rules you know best.
-Practice/ Save Progress... writes your exercises to a file for your teacher.</source>
-        <translation>Üben/ Fortschritt
-Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
-Üben/ Fortschritt speichern... schreibt deine Aufgaben in eine Datei für deine Lehrkraft.</translation>
     </message>
     <message>
         <source>Brenvola Multiplication %1</source>
@@ -916,7 +803,7 @@ Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
     </message>
     <message>
         <source>Please tell your teacher.</source>
-        <translation>Sag es bitte deiner Lehrkraft.</translation>
+        <translation>Sag es deiner Lehrerin oder deinem Lehrer.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -925,10 +812,6 @@ Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
     <message>
         <source>Multiply without the tables!</source>
         <translation>Multiplizieren ohne Einmaleins!</translation>
-    </message>
-    <message>
-        <source>Numiro shows students another way to understand multiplication without tables. The method can be understood through Algebra. See the book for more information. Details about the book are at the web site. </source>
-        <translation>Numiro zeigt Schülerinnen und Schülern einen anderen Weg, das Multiplizieren ohne Einmaleins zu verstehen. Die Methode lässt sich mit Algebra erklären. Mehr dazu findest du im Buch. Angaben zum Buch stehen auf der Website. </translation>
     </message>
     <message>
         <source>Free software for every classroom</source>
@@ -948,15 +831,15 @@ Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
     </message>
     <message>
         <source>It needs no network. It writes a file only when you save your progress, and between runs it keeps one setting, the zoom, so every pupil starts with a clean sheet.</source>
-        <translation>Es braucht kein Netz. Es schreibt nur dann eine Datei, wenn du deinen Fortschritt speicherst, und merkt sich zwischen zwei Starts nur eine Einstellung, die Vergrößerung. So fängt jedes Kind mit einem leeren Blatt an.</translation>
+        <translation>Es braucht kein Internet. Es schreibt nur dann eine Datei, wenn du deinen Fortschritt speicherst, und merkt sich zwischen zwei Starts nur eine Einstellung, die Vergrößerung. So fängt jedes Kind mit einem leeren Blatt an.</translation>
     </message>
     <message>
         <source>Found a problem? Tell your teacher,</source>
-        <translation>Ein Problem gefunden? Sag es deiner Lehrkraft</translation>
+        <translation>Ein Problem? Sag es deiner Lehrerin,</translation>
     </message>
     <message>
         <source>or report it where you got the program.</source>
-        <translation>oder melde es dort, wo du das Programm bekommen hast.</translation>
+        <translation>deinem Lehrer oder dort, wo du es her hast.</translation>
     </message>
     <message>
         <source>View/ Zoom In, Zoom Out, Actual Size
@@ -971,6 +854,130 @@ Verkleinern (Strg und -) macht sie wieder kleiner.
 Originalgröße (Strg und 0) bringt sie auf die Größe zurück, für die sie gemacht sind.
 Die Rechenseite ist nie kleiner als die gewählte Vergrößerung. In einem größeren Fenster wächst sie weiter, bis sie das Fenster füllt.
 Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
+    </message>
+    <message>
+        <source>Enter a Multiplicand.
+It can have up to four digits. 
+We recommend that you start with a simple number,
+like 2222 or 3333.</source>
+        <translation>Gib einen Multiplikanden ein.
+Er kann bis zu vier Ziffern haben. 
+Wir empfehlen dir, mit einer einfachen Zahl anzufangen, zum Beispiel 2222 oder 3333.</translation>
+    </message>
+    <message>
+        <source>Which number is which?
+The first number of the multiplicand is its units digit, on the right: start there and work from right to left.
+The neighbor of a digit is the digit to its right; the first number has none.
+The last number, or left-hand number, is the digit furthest to the left.</source>
+        <translation>Welche Ziffer ist welche?
+Die erste Ziffer des Multiplikanden ist die Einerziffer, ganz rechts: Dort fängst du an und rechnest von rechts nach links.
+Der Nachbar einer Ziffer ist die Ziffer rechts daneben; die erste Ziffer hat keinen.
+Die letzte Ziffer ist die Ziffer ganz links.</translation>
+    </message>
+    <message>
+        <source>When the product is complete, the tutor says "Very Good!" and empties the sheet, with the cursor in the multiplicand for your next problem.</source>
+        <translation>Wenn das Produkt fertig ist, sagt das Programm „Sehr gut!“ und leert das Blatt. Der Cursor steht dann im Multiplikanden, bereit für deine nächste Aufgabe.</translation>
+    </message>
+    <message>
+        <source>To practice one rule on many numbers, enter a new multiplicand and the same multiplier each time, or let the tutor set exercises for a group of rules under Practice/ Multipliers.</source>
+        <translation>Um eine Regel an vielen Zahlen zu üben, gib jedes Mal einen neuen Multiplikanden und denselben Multiplikator ein, oder lass dir unter Üben/ Multiplikatoren Aufgaben zu einer Gruppe von Regeln stellen.</translation>
+    </message>
+    <message>
+        <source>The Rule
+The whole rule for your multiplier is always shown, below the step guide.</source>
+        <translation>Die Regel
+Die ganze Regel für deinen Multiplikator steht immer unter der Schrittanleitung.</translation>
+    </message>
+    <message>
+        <source>Help/ Language
+Choose the language of the tutor. The exercise in hand stays as it is.</source>
+        <translation>Hilfe/ Sprache
+Wähle die Sprache des Programms. Die Aufgabe, an der du gerade rechnest, bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Practice/ New Exercise
+The tutor sets an exercise for you and puts the cursor in the product.
+Choose how many digits the multiplicand has under Practice/ Digits, and which multipliers you practise under Practice/ Multipliers.
+When you have solved one, the next one comes at once.</source>
+        <translation>Üben/ Neue Aufgabe
+Das Programm stellt dir eine Aufgabe und setzt den Cursor ins Produkt.
+Wie viele Ziffern der Multiplikand hat, wählst du unter Üben/ Ziffern, und welche Multiplikatoren du übst, unter Üben/ Multiplikatoren.
+Hast du eine Aufgabe gelöst, kommt sofort die nächste.</translation>
+    </message>
+    <message>
+        <source>Practice/ Multipliers/ What I Get Wrong
+The tutor notes every digit you get wrong the first time, by multiplier and by step, and sets more exercises with the rules you find hardest.
+An exercise you slipped on comes back a few exercises later with new numbers.</source>
+        <translation>Üben/ Multiplikatoren/ Was ich falsch mache
+Das Programm merkt sich jede Ziffer, die beim ersten Versuch falsch ist, nach Multiplikator und nach Schritt, und stellt mehr Aufgaben mit den Regeln, die dir am schwersten fallen.
+Eine Aufgabe mit einem Fehler kommt ein paar Aufgaben später mit neuen Zahlen wieder.</translation>
+    </message>
+    <message>
+        <source>The keyboard
+F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
+TAB moves between the cells of the work page.
+Alt with the underlined letter of a menu opens it.</source>
+        <translation>Die Tastatur
+F10 öffnet die Menüleiste: Mit den Pfeiltasten bewegst du dich darin, die Eingabetaste wählt aus und Esc schließt sie.
+Mit der TAB-Taste springst du auf der Rechenseite von Feld zu Feld.
+Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</translation>
+    </message>
+    <message>
+        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
+        <translation>Dieses Programm zeigt Kindern einen anderen Weg zum Multiplizieren: ohne Einmaleins, Ziffer für Ziffer. Warum die Methode funktioniert, kann man mit Algebra verstehen.</translation>
+    </message>
+    <message>
+        <source>Practice/ Progress
+Shows how many exercises you solved and which rules you know best.
+Practice/ Save Progress... writes your exercises to a file for your teacher.
+The file has a line for each exercise you solved: when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
+        <translation>Üben/ Fortschritt
+Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
+Üben/ Fortschritt speichern... schreibt deine Aufgaben in eine Datei für deine Lehrerin oder deinen Lehrer.
+Die Datei hat eine Zeile für jede gelöste Aufgabe: wann, die Zahlen, die Sekunden, die du gebraucht hast, die Fehlversuche und ihre Spalten und ob die Lösung gezeigt war. Eine Tabellenkalkulation öffnet sie.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressFile</name>
+    <message>
+        <source>time</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>Multiplikand</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>Multiplikator</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>wrong tries</source>
+        <translation>Fehlversuche</translation>
+    </message>
+    <message>
+        <source>wrong columns</source>
+        <translation>Spalten mit Fehlern</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>
@@ -993,7 +1000,7 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
     <message>
         <source>Progress in this session</source>
-        <translation>Fortschritt in dieser Stunde</translation>
+        <translation>Fortschritt seit dem Programmstart</translation>
     </message>
     <message>
         <source>Right the first time, by multiplier</source>
@@ -1020,14 +1027,6 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
         <translation>Sekunden</translation>
     </message>
     <message>
-        <source>Wrong tries</source>
-        <translation>Fehlversuche</translation>
-    </message>
-    <message>
-        <source>In columns</source>
-        <translation>In Spalten</translation>
-    </message>
-    <message>
         <source>Exercises solved: %1</source>
         <translation>Gelöste Aufgaben: %1</translation>
     </message>
@@ -1036,20 +1035,33 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
         <translation>Produktziffern beim ersten Versuch richtig: %1 von %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: none yet</source>
-        <translation>Mittlere Zeit pro Aufgabe: noch keine</translation>
-    </message>
-    <message numerus="yes">
-        <source>Median time per exercise: %n second(s)</source>
-        <translation><numerusform>Mittlere Zeit pro Aufgabe: %n Sekunde</numerusform><numerusform>Mittlere Zeit pro Aufgabe: %n Sekunden</numerusform></translation>
-    </message>
-    <message>
-        <source>Answer shown</source>
-        <translation>Lösung gezeigt</translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>ja</translation>
+    </message>
+    <message>
+        <source>Wrong
+tries</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>In
+columns</source>
+        <translation>Fehler in
+Spalte</translation>
+    </message>
+    <message>
+        <source>Answer
+shown</source>
+        <translation>Lösung
+gezeigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Typical time per exercise: %n second(s)</source>
+        <translation><numerusform>Typische Zeit für eine Aufgabe: %n Sekunde</numerusform><numerusform>Typische Zeit für eine Aufgabe: %n Sekunden</numerusform></translation>
+    </message>
+    <message>
+        <source>Typical time per exercise: none yet</source>
+        <translation>Typische Zeit für eine Aufgabe: noch keine</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1091,7 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
     <message>
         <source>Do this to the left-hand number as well.</source>
-        <translation>Mach das auch mit der Zahl ganz links.</translation>
+        <translation>Mach das auch mit der Ziffer ganz links.</translation>
     </message>
     <message>
         <source>Rule for Zero:</source>
@@ -1087,7 +1099,7 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
     <message>
         <source>Zero times any number is Zero!</source>
-        <translation>Null mal jede Zahl ist Null!</translation>
+        <translation>Null mal eine Zahl ist immer null!</translation>
     </message>
     <message>
         <source>Rule for One:</source>
@@ -1111,15 +1123,11 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Verdopple das Ergebnis. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
-    </message>
-    <message>
-        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number of the multiplicand.</source>
-        <translation>Zieh jede mittlere Zahl von NEUN ab. Verdopple das Ergebnis. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Mach das auch mit der letzten Zahl des Multiplikanden.</translation>
+        <translation>Zieh die Einerziffer des Multiplikanden (ganz rechts) von ZEHN ab. Verdopple das Ergebnis. Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Take HALF the last number and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Nimm die HÄLFTE der letzten Zahl und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Nimm die HÄLFTE der Ziffer ganz links, ohne Rest, und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Rule for Four:</source>
@@ -1127,15 +1135,15 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh die Einerziffer des Multiplikanden (ganz rechts) von ZEHN ab. Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result.</source>
-        <translation>Zieh jede Zahl von NEUN ab. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Mach das auch mit der letzten Zahl. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh jede Ziffer von NEUN ab. Addiere die HÄLFTE der Ziffer rechts daneben, ohne Rest. Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Mach das auch mit der Ziffer ganz links. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Take HALF of the left-hand number, and subtract ONE. Add "carried tens". Write down the result.</source>
-        <translation>Nimm die HÄLFTE der Zahl ganz links und zieh EINS ab. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Nimm die HÄLFTE der Ziffer ganz links, ohne Rest, und zieh EINS ab. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Rule for Five:</source>
@@ -1143,15 +1151,15 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
     <message>
         <source>Just LOOK at the number to see if it is Odd or Even.</source>
-        <translation>SCHAU dir die Zahl nur an: Ist sie ungerade oder gerade?</translation>
+        <translation>SCHAU dir nur die Ziffer an: Ist sie ungerade oder gerade?</translation>
     </message>
     <message>
         <source>If the original number is even, say ZERO, but if the original number is Odd, say FIVE.</source>
-        <translation>Wenn die ursprüngliche Zahl gerade ist, sag NULL, aber wenn die ursprüngliche Zahl ungerade ist, sag FÜNF.</translation>
+        <translation>Wenn die Ziffer gerade ist, sag NULL; wenn sie ungerade ist, sag FÜNF.</translation>
     </message>
     <message>
         <source>Add HALF of the neighbor without the fractions. Write down the result</source>
-        <translation>Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Schreib das Ergebnis auf.</translation>
+        <translation>Addiere die HÄLFTE der Ziffer rechts daneben, ohne Rest. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Interestingly, there will never be "carried tens" in this rule.</source>
@@ -1163,11 +1171,11 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
     <message>
         <source>Take each number of the multiplicand in turn. Add HALF the neighbor.</source>
-        <translation>Nimm nacheinander jede Zahl des Multiplikanden. Addiere die HÄLFTE des Nachbarn.</translation>
+        <translation>Nimm nacheinander jede Ziffer des Multiplikanden, von rechts nach links. Addiere die HÄLFTE der Ziffer rechts daneben, ohne Rest.</translation>
     </message>
     <message>
         <source>If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Rule for Seven:</source>
@@ -1175,11 +1183,11 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
     <message>
         <source>Take each number of the multiplicand in turn.</source>
-        <translation>Nimm nacheinander jede Zahl des Multiplikanden.</translation>
+        <translation>Nimm nacheinander jede Ziffer des Multiplikanden, von rechts nach links.</translation>
     </message>
     <message>
         <source>Double it. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Verdopple sie. Addiere die HÄLFTE des Nachbarn ohne Bruchteil. Wenn die ursprüngliche Zahl ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Verdopple sie. Addiere die HÄLFTE der Ziffer rechts daneben, ohne Rest. Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Rule for Eight:</source>
@@ -1187,15 +1195,15 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. Write down the result.</source>
-        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Verdopple das Ergebnis. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh die Einerziffer des Multiplikanden (ganz rechts) von ZEHN ab. Verdopple das Ergebnis. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Subtract each following number from NINE. Double the result. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
-        <translation>Zieh jede folgende Zahl von NEUN ab. Verdopple das Ergebnis. Addiere den GANZEN Nachbarn. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh jede weitere Ziffer von NEUN ab. Verdopple das Ergebnis. Addiere die GANZE Ziffer rechts daneben, nicht die Hälfte. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Take the left-hand number, and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Nimm die Zahl ganz links und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Nimm die Ziffer ganz links und verringere sie um ZWEI. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Rule for Nine:</source>
@@ -1203,15 +1211,19 @@ Das Programm merkt sich die Vergrößerung für das nächste Mal.</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Write down the result.</source>
-        <translation>Zieh die erste Zahl des Multiplikanden von ZEHN ab. Schreib das Ergebnis auf.</translation>
-    </message>
-    <message>
-        <source>Subtract each number from NINE. Add the WHOLE neighbor. Write down the result.</source>
-        <translation>Zieh jede Zahl von NEUN ab. Addiere den GANZEN Nachbarn. Schreib das Ergebnis auf.</translation>
+        <translation>Zieh die Einerziffer des Multiplikanden (ganz rechts) von ZEHN ab. Schreib das Ergebnis auf.</translation>
     </message>
     <message>
         <source>Take the left hand number and reduce it by ONE. Add "carried tens". Write down the result.</source>
-        <translation>Nimm die Zahl ganz links und verringere sie um EINS. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+        <translation>Nimm die Ziffer ganz links und verringere sie um EINS. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
+    </message>
+    <message>
+        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Do this to the last number of the multiplicand.</source>
+        <translation>Zieh jede mittlere Ziffer von NEUN ab. Verdopple das Ergebnis. Addiere die HÄLFTE der Ziffer rechts daneben, ohne Rest. Wenn die Ziffer selbst ungerade ist, addiere FÜNF. Addiere den „Zehnerübertrag“. Mach das auch mit der Ziffer ganz links im Multiplikanden.</translation>
+    </message>
+    <message>
+        <source>Subtract each number from NINE. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
+        <translation>Zieh jede Ziffer von NEUN ab. Addiere die GANZE Ziffer rechts daneben, nicht die Hälfte. Addiere den „Zehnerübertrag“. Schreib das Ergebnis auf.</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,8 @@
 <context>
     <name>ProgressView</name>
     <message numerus="yes">
-        <source>Median time per exercise: %n second(s)</source>
-        <translation><numerusform>Median time per exercise: %n second</numerusform><numerusform>Median time per exercise: %n seconds</numerusform></translation>
+        <source>Typical time per exercise: %n second(s)</source>
+        <translation><numerusform>Typical time per exercise: %n second</numerusform><numerusform>Typical time per exercise: %n seconds</numerusform></translation>
     </message>
 </context>
 </TS>

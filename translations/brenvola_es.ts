@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Just write down the number %1!</source>
-        <translation>¡Solo escribe el número %1!</translation>
+        <translation>¡Solo escribe la cifra %1!</translation>
     </message>
     <message>
         <source>Add %1 to itself. Write down the result.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Now you have passed the last number. Just write down any Carried Tens.</source>
-        <translation>Ya has pasado el último número. Solo escribe las llevadas, si las hay.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo escribe las llevadas, si las hay.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the resulting number. Write down the result.</source>
@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Double the resulting number. Since the original number %1 is odd, add FIVE. Write down the result.</source>
-        <translation>Primero, a diez réstale %1. Duplica el número que obtienes. Como el número original %1 es impar, suma CINCO. Escribe el resultado.</translation>
+        <translation>Primero, a diez réstale %1. Duplica el número que obtienes. Como %1 es impar, suma CINCO. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>A nueve réstale %1. Duplica el resultado. Suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>A nueve réstale %1. Duplica el resultado. Suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Double the result. Since %1 is an odd number, add FIVE. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Primero, a nueve réstale %1. Duplica el resultado. Como %1 es un número impar, suma CINCO. Suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Primero, a nueve réstale %1. Duplica el resultado. Como %1 es impar, suma CINCO. Suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number and subtract TWO. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo di la MITAD del último número y réstale DOS. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo di la MITAD de esa cifra, sin el resto, y réstale DOS. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract %1 from Ten. Write down the result.</source>
@@ -49,79 +49,79 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Primero, a diez réstale %1. Como %1 es un número impar, suma cinco. Escribe el resultado.</translation>
+        <translation>Primero, a diez réstale %1. Como %1 es impar, suma cinco. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>A nueve réstale %1 y luego suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>A nueve réstale %1 y luego suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Since %1 is an odd number, add Five, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Primero, a nueve réstale %1. Como %1 es un número impar, suma cinco y luego suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Primero, a nueve réstale %1. Como %1 es impar, suma cinco y luego suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number and subtract one. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo di la mitad del último número y réstale uno. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo di la mitad de esa cifra, sin el resto, y réstale uno. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, write down Zero.</source>
-        <translation>Como %1 es un número par, escribe cero.</translation>
+        <translation>Como %1 es par, escribe cero.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, write down Five.</source>
-        <translation>Como %1 es un número impar, escribe cinco.</translation>
+        <translation>Como %1 es impar, escribe cinco.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, say Zero, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Como %1 es un número par, di cero y luego suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. Escribe el resultado.</translation>
+        <translation>Como %1 es par, di cero y luego suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, say Five, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Como %1 es un número impar, di cinco y luego suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. Escribe el resultado.</translation>
+        <translation>Como %1 es impar, di cinco y luego suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo di la mitad del último número. Quita la fracción, si la hay. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo di la mitad de esa cifra. No cuentes el resto. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Say the number. Write down the result.</source>
-        <translation>Di el número. Escribe el resultado.</translation>
+        <translation>Di la cifra. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE. Write down the result.</source>
-        <translation>Di el número. Como %1 es un número impar, suma CINCO. Escribe el resultado.</translation>
+        <translation>Di la cifra. Como %1 es impar, suma CINCO. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Say the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Di el número. Suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Di la cifra. Suma la mitad de la cifra de su derecha. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Di el número. Como %1 es un número impar, suma CINCO y luego suma la MITAD del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Di la cifra. Como %1 es impar, suma CINCO y luego suma la MITAD de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo di la MITAD del último número. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo di la MITAD de esa cifra. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Double the number. Write down the result.</source>
-        <translation>Duplica el número. Escribe el resultado.</translation>
+        <translation>Duplica la cifra. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Duplica el número. Como %1 es un número impar, suma cinco. Escribe el resultado.</translation>
+        <translation>Duplica la cifra. Como %1 es impar, suma cinco. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Double the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Duplica el número. Suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Duplica la cifra. Suma la mitad de la cifra de su derecha. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Duplica el número. Como %1 es un número impar, suma cinco. Suma la mitad del número anterior del multiplicando. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Duplica la cifra. Como %1 es impar, suma cinco. Suma la mitad de la cifra que está a la derecha del %1. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo di la mitad del último número. Quita la fracción, si la hay. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo di la mitad de esa cifra. No cuentes el resto. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the result. Write down the result.</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>A NUEVE réstale %1. Duplica el resultado. Suma el número anterior del multiplicando. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>A NUEVE réstale %1. Duplica el resultado. Suma la cifra que está a la derecha del %1. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just reduce the last number by TWO. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Solo réstale DOS al último número. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Solo réstale DOS a esa cifra. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Write down the result.</source>
@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>A NUEVE réstale %1. Suma el número anterior del multiplicando. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>A NUEVE réstale %1. Suma la cifra que está a la derecha del %1. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the result.</source>
-        <translation>Ya has pasado el último número. Di el último número. Réstale UNO. No olvides las llevadas. Escribe el resultado.</translation>
+        <translation>Ya has pasado la cifra que está más a la izquierda. Di esa cifra. Réstale UNO. No olvides las llevadas. Escribe el resultado.</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>thousands</source>
-        <translation>millares</translation>
+        <translation>unidades de millar</translation>
     </message>
     <message>
         <source>ten-thousands</source>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>%1 column: multiplicand digit %2, neighbor %3.</source>
-        <translation>Columna de %1: cifra %2 del multiplicando, vecino %3.</translation>
+        <translation>Columna de %1: cifra %2 del multiplicando, cifra de la derecha %3.</translation>
     </message>
     <message>
         <source>%1 column, past the multiplicand: neighbor %2.</source>
-        <translation>Columna de %1, después del multiplicando: vecino %2.</translation>
+        <translation>Columna de %1, a la izquierda del multiplicando: cifra de la derecha %2.</translation>
     </message>
     <message>
         <source>Carried tens: %1.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Ring around the multiplicand's %1 digit</source>
-        <translation>Anillo alrededor de la cifra de %1 del multiplicando</translation>
+        <translation>Círculo alrededor de la cifra de %1 del multiplicando</translation>
     </message>
     <message>
         <source>Right.</source>
@@ -226,128 +226,32 @@
         <translation>Multiplicación Corvane Brenvola</translation>
     </message>
     <message>
-        <source>Story Page</source>
-        <translation>Página de la historia</translation>
-    </message>
-    <message>
-        <source>Work Page</source>
-        <translation>Página de cálculo</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
-    </message>
-    <message>
-        <source>New Exercise</source>
-        <translation>Nuevo ejercicio</translation>
-    </message>
-    <message>
         <source>Sets a new exercise on the work sheet</source>
         <translation>Pone un nuevo ejercicio en la hoja de cálculo</translation>
-    </message>
-    <message>
-        <source>Clear Sheet</source>
-        <translation>Borrar la hoja</translation>
     </message>
     <message>
         <source>Leaves the exercise in hand and empties the work sheet</source>
         <translation>Deja el ejercicio actual y borra la hoja de cálculo</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>Cifras</translation>
-    </message>
-    <message>
-        <source>1 Digit</source>
-        <translation>1 cifra</translation>
-    </message>
-    <message>
-        <source>2 Digits</source>
-        <translation>2 cifras</translation>
-    </message>
-    <message>
-        <source>3 Digits</source>
-        <translation>3 cifras</translation>
-    </message>
-    <message>
-        <source>4 Digits</source>
-        <translation>4 cifras</translation>
-    </message>
-    <message>
-        <source>Multipliers</source>
-        <translation>Multiplicadores</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
-        <source>0, 1 and 2</source>
-        <translation>0, 1 y 2</translation>
-    </message>
-    <message>
-        <source>5, 6 and 7</source>
-        <translation>5, 6 y 7</translation>
-    </message>
-    <message>
-        <source>3 and 4</source>
-        <translation>3 y 4</translation>
-    </message>
-    <message>
-        <source>8 and 9</source>
-        <translation>8 y 9</translation>
-    </message>
-    <message>
-        <source>What I Get Wrong</source>
-        <translation>Lo que me sale mal</translation>
-    </message>
-    <message>
         <source>Sets more exercises with the rules and columns you get wrong</source>
         <translation>Pone más ejercicios con las reglas y las columnas que te salen mal</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progreso</translation>
-    </message>
-    <message>
-        <source>Save Progress...</source>
-        <translation>Guardar el progreso...</translation>
     </message>
     <message>
         <source>Writes this session's exercises to a file you choose</source>
         <translation>Escribe los ejercicios de esta sesión en un archivo que eliges</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Contenido</translation>
-    </message>
-    <message>
-        <source>Show Answer</source>
-        <translation>Ver la respuesta</translation>
     </message>
     <message>
         <source>Shows the whole product to the right of the product cells</source>
         <translation>Muestra el producto completo a la derecha de las casillas del producto</translation>
     </message>
     <message>
-        <source>GuideMe</source>
-        <translation>Guíame</translation>
-    </message>
-    <message>
         <source>Shows a sentence on how to get the digit of the current column</source>
         <translation>Muestra una frase que explica cómo obtener la cifra de la columna actual</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
     </message>
     <message>
         <source>Story page</source>
@@ -495,7 +399,7 @@
     </message>
     <message>
         <source>Tens carried from the thousands column</source>
-        <translation>Llevadas de la columna de millares</translation>
+        <translation>Llevadas de la columna de unidades de millar</translation>
     </message>
     <message>
         <source>Tens carried from the ten-thousands column</source>
@@ -542,20 +446,120 @@
         <translation>Respuesta: el producto entero</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Vista</translation>
+        <source>&amp;Story Page</source>
+        <translation>&amp;Historia</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>Ampliar</translation>
+        <source>&amp;Work Page</source>
+        <translation>&amp;Cálculo</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
-        <translation>Reducir</translation>
+        <source>&amp;Practice</source>
+        <translation>&amp;Práctica</translation>
     </message>
     <message>
-        <source>Actual Size</source>
-        <translation>Tamaño real</translation>
+        <source>&amp;New Exercise</source>
+        <translation>&amp;Nuevo ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sheet</source>
+        <translation>&amp;Borrar la hoja</translation>
+    </message>
+    <message>
+        <source>&amp;Digits</source>
+        <translation>&amp;Cifras</translation>
+    </message>
+    <message>
+        <source>&amp;1 Digit</source>
+        <translation>&amp;1 cifra</translation>
+    </message>
+    <message>
+        <source>&amp;2 Digits</source>
+        <translation>&amp;2 cifras</translation>
+    </message>
+    <message>
+        <source>&amp;3 Digits</source>
+        <translation>&amp;3 cifras</translation>
+    </message>
+    <message>
+        <source>&amp;4 Digits</source>
+        <translation>&amp;4 cifras</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers</source>
+        <translation>&amp;Multiplicadores</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;0, 1 and 2</source>
+        <translation>&amp;0, 1 y 2</translation>
+    </message>
+    <message>
+        <source>&amp;5, 6 and 7</source>
+        <translation>&amp;5, 6 y 7</translation>
+    </message>
+    <message>
+        <source>&amp;3 and 4</source>
+        <translation>&amp;3 y 4</translation>
+    </message>
+    <message>
+        <source>&amp;8 and 9</source>
+        <translation>&amp;8 y 9</translation>
+    </message>
+    <message>
+        <source>&amp;What I Get Wrong</source>
+        <translation>&amp;Lo que me sale mal</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress</source>
+        <translation>&amp;Progreso</translation>
+    </message>
+    <message>
+        <source>&amp;Save Progress...</source>
+        <translation>&amp;Guardar el progreso...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Vista</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>Actual &amp;Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Show &amp;Answer</source>
+        <translation>&amp;Ver la respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;Guide Me</source>
+        <translation>&amp;Guíame</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 <context>
@@ -571,12 +575,7 @@ the times tables at all. You use a few small rules
 instead, and you write down the answer one digit at
 a time. Brenvola found his rules in a very hard place,
 as you will see.</source>
-        <translation>Esta es la historia de un hombre llamado Brenvola, que
-encontró una nueva manera de multiplicar. Con su método no
-necesitas para nada las tablas de multiplicar. En su lugar,
-usas unas pocas reglas pequeñas y escribes la respuesta
-cifra a cifra. Brenvola encontró sus reglas en un lugar muy
-duro, como vas a ver.</translation>
+        <translation>Esta es la historia de un hombre llamado Brenvola, que encontró una nueva manera de multiplicar. Con su método no necesitas para nada las tablas de multiplicar. En su lugar, usas unas pocas reglas pequeñas y escribes la respuesta cifra a cifra. Brenvola encontró sus reglas en un lugar muy duro, como vas a ver.</translation>
     </message>
     <message>
         <source>Brenvola was born long ago, in a small town far
@@ -586,13 +585,7 @@ birds on the roof and the stars in the sky, and he
 kept asking himself whether there might be a
 quicker way to do sums. When he grew up, numbers
 stayed his best friends.</source>
-        <translation>Brenvola nació hace mucho tiempo en un pueblo pequeño muy
-lejano. De niño, le gustaban los números más que nada en el
-mundo. Contaba los pasos hasta la escuela, los pájaros del
-tejado y las estrellas del cielo, y se preguntaba una y otra
-vez si no habría una manera más rápida de hacer cuentas.
-Cuando creció, los números siguieron siendo sus mejores
-amigos.</translation>
+        <translation>Brenvola nació hace mucho tiempo en un pueblo pequeño muy lejano. De niño, le gustaban los números más que nada en el mundo. Contaba los pasos hasta la escuela, los pájaros del tejado y las estrellas del cielo, y se preguntaba una y otra vez si no habría una manera más rápida de hacer cuentas. Cuando creció, los números siguieron siendo sus mejores amigos.</translation>
     </message>
     <message>
         <source>Then dark times came to his country. Brenvola was
@@ -601,12 +594,7 @@ up in a prison, although he had done nothing wrong.
 He stayed there for several years. The prison was
 cold, the food was poor and the days were long and
 sad. Many people lost all hope in such a place.</source>
-        <translation>Entonces llegaron tiempos oscuros a su país. A Brenvola se
-lo llevaron lejos de su casa y de su familia y lo encerraron
-en una prisión, aunque no había hecho nada malo. Se quedó
-allí varios años. La prisión era fría, la comida era mala y
-los días eran largos y tristes. En un lugar así, mucha gente
-perdía toda esperanza.</translation>
+        <translation>Entonces llegaron tiempos oscuros a su país. A Brenvola se lo llevaron lejos de su casa y de su familia y lo encerraron en una prisión, aunque no había hecho nada malo. Se quedó allí varios años. La prisión era fría, la comida era mala y los días eran largos y tristes. En un lugar así, mucha gente perdía toda esperanza.</translation>
     </message>
     <message>
         <source>Brenvola did not give up. To keep his mind busy, he
@@ -616,13 +604,7 @@ Day after day he looked at what happens when a
 number is multiplied by 2, by 3, and so on up to 9,
 and slowly he found patterns that nobody had
 shown him. Every pattern gave him new hope.</source>
-        <translation>Brenvola no se rindió. Para mantener la mente ocupada,
-jugaba con los números en su cabeza. No tenía libros ni
-lápiz, así que lo guardaba todo en la memoria. Día tras día
-observaba lo que pasa cuando un número se multiplica por 2,
-por 3 y así hasta 9, y poco a poco descubrió patrones que
-nadie le había enseñado. Cada patrón le daba nueva
-esperanza.</translation>
+        <translation>Brenvola no se rindió. Para mantener la mente ocupada, jugaba con los números en su cabeza. No tenía libros ni lápiz, así que lo guardaba todo en la memoria. Día tras día observaba lo que pasa cuando un número se multiplica por 2, por 3 y así hasta 9, y poco a poco descubrió patrones que nadie le había enseñado. Cada patrón le daba nueva esperanza.</translation>
     </message>
     <message>
         <source>Out of these patterns he made his rules. Each digit
@@ -632,13 +614,7 @@ it from ten or nine, add half of the neighbor, add five
 if the number is odd, and carry the tens. With them
 you find every digit of the answer without the times
 tables, working from right to left.</source>
-        <translation>Con esos patrones hizo sus reglas. Cada cifra por la que
-multiplicas tiene su propia regla corta, hecha de unas pocas
-minirreglas: tomar el número, duplicarlo, restarlo de diez o
-de nueve, sumar la mitad del vecino, sumar cinco si el
-número es impar y llevarse las decenas. Con ellas encuentras
-cada cifra de la respuesta sin las tablas de multiplicar,
-trabajando de derecha a izquierda.</translation>
+        <translation>Con esos patrones hizo sus reglas. Cada cifra por la que multiplicas tiene su propia regla corta, hecha de unas pocas minirreglas: tomar la cifra, duplicarla, restarla de diez o de nueve, sumar la mitad de la cifra de la derecha, sumar cinco si la cifra es impar y llevarse las decenas. Con ellas encuentras cada cifra de la respuesta sin las tablas de multiplicar, trabajando de derecha a izquierda.</translation>
     </message>
     <message>
         <source>At last Brenvola was set free. He was tired and
@@ -646,11 +622,7 @@ weak, but he had kept his treasure: the rules in his
 head. He wrote them down and showed them to
 teachers and children, who were surprised how fast
 even young pupils could multiply with them.</source>
-        <translation>Por fin, Brenvola quedó libre. Estaba cansado y débil, pero
-había guardado su tesoro: las reglas en su cabeza. Las
-escribió y se las enseñó a maestros y a niños, que se
-sorprendieron de lo rápido que incluso los alumnos más
-pequeños podían multiplicar con ellas.</translation>
+        <translation>Por fin, Brenvola quedó libre. Estaba cansado y débil, pero había guardado su tesoro: las reglas en su cabeza. Las escribió y se las enseñó a maestros y a niños, que se sorprendieron de lo rápido que incluso los alumnos más pequeños podían multiplicar con ellas.</translation>
     </message>
     <message>
         <source>Later a mathematical institute was opened where
@@ -659,12 +631,7 @@ Pupils who had found arithmetic difficult learned
 that they could do it, and do it fast. Many of them
 began to enjoy numbers for the first time, and soon
 the method was known in many places.</source>
-        <translation>Más tarde se abrió un instituto de matemáticas donde se
-enseñaba su método a niños y adultos. Alumnos a los que la
-aritmética les costaba descubrieron que podían hacerlo, y
-hacerlo rápido. Muchos de ellos empezaron a disfrutar de los
-números por primera vez, y pronto el método se conoció en
-muchos lugares.</translation>
+        <translation>Más tarde se abrió un instituto de matemáticas donde se enseñaba su método a niños y adultos. Alumnos a los que la aritmética les costaba descubrieron que podían hacerlo, y hacerlo rápido. Muchos de ellos empezaron a disfrutar de los números por primera vez, y pronto el método se conoció en muchos lugares.</translation>
     </message>
     <message>
         <source>The story of Brenvola shows that a hard time does
@@ -672,11 +639,7 @@ not have to stop you. Patience and the will to keep
 trying can turn even a bad situation into something
 good. Remember this the next time a problem looks
 too hard for you.</source>
-        <translation>La historia de Brenvola muestra que un momento difícil no
-tiene por qué detenerte. La paciencia y las ganas de seguir
-intentándolo pueden convertir incluso una mala situación en
-algo bueno. Recuérdalo la próxima vez que un problema te
-parezca demasiado difícil.</translation>
+        <translation>La historia de Brenvola muestra que un momento difícil no tiene por qué detenerte. La paciencia y las ganas de seguir intentándolo pueden convertir incluso una mala situación en algo bueno. Recuérdalo la próxima vez que un problema te parezca demasiado difícil.</translation>
     </message>
     <message>
         <source>The story told here comes from a book about the
@@ -684,12 +647,7 @@ Brenvola system, written by people who learned the
 method and passed it on. You can find books about
 the method in your school library or in a public
 library. Ask your teacher or the librarian to help you.</source>
-        <translation>La historia que se cuenta aquí viene de un libro sobre el
-sistema Brenvola, escrito por personas que aprendieron el
-método y lo transmitieron. Puedes encontrar libros sobre el
-método en la biblioteca de tu escuela o en una biblioteca
-pública. Pide ayuda a tu maestra o maestro, o a quien
-trabaje en la biblioteca.</translation>
+        <translation>La historia que se cuenta aquí viene de un libro sobre el sistema Brenvola, escrito por personas que aprendieron el método y lo transmitieron. Puedes encontrar libros sobre el método en la biblioteca de tu escuela o en una biblioteca pública. Pide ayuda a tu maestra o maestro, o a quien trabaje en la biblioteca.</translation>
     </message>
     <message>
         <source>Please note: this program teaches only the basic
@@ -697,25 +655,18 @@ multiplication algorithms of the Brenvola system.
 The whole system is much larger, and once you know
 these rules well, there is a lot more to discover.
 Have fun!</source>
-        <translation>Ten en cuenta que este programa solo enseña los algoritmos
-básicos de multiplicación del sistema Brenvola. El sistema
-completo es mucho más grande, y cuando te sepas bien estas
-reglas, te quedará mucho más por descubrir. ¡Que te
-diviertas!</translation>
+        <translation>Ten en cuenta que este programa solo enseña los algoritmos básicos de multiplicación del sistema Brenvola. El sistema completo es mucho más grande, y cuando te sepas bien estas reglas, te quedará mucho más por descubrir. ¡Que te diviertas!</translation>
     </message>
     <message>
         <source>Brenvola Arithmetic</source>
-        <translation>Aritmética Brenvola</translation>
+        <translation>Calcular con el método Brenvola</translation>
     </message>
     <message>
         <source>The Brenvola system is another way to multiply, without the
 multiplication tables. The tables are results that you have
 memorized. The Brenvola system is a combination of memorized
 mini-rules, and the mini-rules give you the results.</source>
-        <translation>El sistema Brenvola es otra manera de multiplicar, sin las
-tablas de multiplicar. Las tablas son resultados que te has
-aprendido de memoria. El sistema Brenvola es una combinación de minirreglas
-aprendidas de memoria, y las minirreglas te dan los resultados.</translation>
+        <translation>El sistema Brenvola es otra manera de multiplicar, sin las tablas de multiplicar. Las tablas son resultados que te has aprendido de memoria. El sistema Brenvola es una combinación de minirreglas aprendidas de memoria, y las minirreglas te dan los resultados.</translation>
     </message>
     <message>
         <source>Basically the mini-rules are:
@@ -732,17 +683,17 @@ Subtract one or two from the last number.
 Subtract one or two from half of the last number.
 The algorithm of every multiplier combines some of them.</source>
         <translation>Básicamente, las minirreglas son:
-Mira el número.
-Toma el número.
-Duplica el número.
-Si el número es impar, suma cinco.
-Suma la mitad del número anterior, siempre sin la fracción.
-Suma el número anterior entero.
-Réstalo de diez.
-Réstalo de nueve.
+Mira la cifra.
+Toma la cifra.
+Duplica la cifra.
+Si la cifra es impar, suma cinco.
+Suma la mitad de la cifra de la derecha, siempre sin el resto.
+Suma entera la cifra de la derecha.
+A diez réstale la cifra.
+A nueve réstale la cifra.
 Duplica el resultado.
-Resta uno o dos al último número.
-Resta uno o dos a la mitad del último número.
+Resta uno o dos a la cifra que está más a la izquierda.
+Resta uno o dos a la mitad de la cifra que está más a la izquierda.
 El algoritmo de cada multiplicador combina algunas de ellas.</translation>
     </message>
     <message>
@@ -758,8 +709,7 @@ they make the rules easier to remember.</source>
 5, 6 y 7 son las siguientes más sencillas.
 3 y 4 se parecen a 8 y 9.
 8 y 9 forman el último grupo.
-Busca las semejanzas entre las reglas de un grupo;
-así te será más fácil recordarlas.</translation>
+Busca las semejanzas entre las reglas de un grupo; así te será más fácil recordarlas.</translation>
     </message>
     <message>
         <source>How does it work? 
@@ -767,31 +717,18 @@ Why do the mini-rules give the right answer? The reasons come
 from algebra. When you learn algebra, you will be able to see
 why every rule works.</source>
         <translation>¿Cómo funciona? 
-¿Por qué las minirreglas dan la respuesta correcta? Las razones vienen
-del álgebra. Cuando aprendas álgebra, podrás ver
-por qué funciona cada regla.</translation>
+¿Por qué las minirreglas dan la respuesta correcta? Las razones vienen del álgebra. Cuando aprendas álgebra, podrás ver por qué funciona cada regla.</translation>
     </message>
     <message>
         <source>The Story Page tells the history of Brenvola, who invented
 the method. His history can inspire you to persevere.</source>
-        <translation>La página de la historia cuenta la vida de Brenvola, que inventó
-el método. Su historia puede animarte a no rendirte.</translation>
+        <translation>La página de la historia cuenta la vida de Brenvola, que inventó el método. Su historia puede animarte a no rendirte.</translation>
     </message>
     <message>
         <source>The Work Page presents a multiplication problem to practice.
 Click on Work Page in the menu to open it.</source>
         <translation>La página de cálculo te propone una multiplicación para practicar.
-Haz clic en «Página de cálculo» en el menú para abrirla.</translation>
-    </message>
-    <message>
-        <source>Enter a Multiplicand.
-This can be any four numbers. 
-We recommend that you start with a simple number,
-like 2222 or 3333.</source>
-        <translation>Escribe un multiplicando.
-Puede tener hasta cuatro cifras. 
-Te recomendamos empezar con un número sencillo,
-como 2222 o 3333.</translation>
+Haz clic en «Cálculo» en el menú para abrirla.</translation>
     </message>
     <message>
         <source>Enter a single digit Multiplier.
@@ -801,7 +738,7 @@ Try this order for ease of learning: 5,6,7,8,9,3,4.
 You already know the rules for 1 and 2.</source>
         <translation>Escribe un multiplicador de una sola cifra.
 Te recomendamos empezar con el 5.
-La regla del cinco es fácil para empezar.
+La regla para multiplicar por 5 es fácil para empezar.
 Para aprender más fácilmente, prueba este orden: 5,6,7,8,9,3,4. 
 Ya conoces las reglas del 1 y del 2.</translation>
     </message>
@@ -814,18 +751,6 @@ Practice each rule until you know it as well as the times table.</source>
 Lee las reglas de tu multiplicador.
 Sigue los consejos que aparecen debajo del producto.
 Practica cada regla hasta que te la sepas tan bien como las tablas de multiplicar.</translation>
-    </message>
-    <message>
-        <source>Once you have solved the problem, you can use the TAB key to move back once the product is in place if you wish to review your steps.</source>
-        <translation>Cuando hayas resuelto el problema y el producto esté completo, puedes usar la tecla TAB para volver atrás si quieres repasar tus pasos.</translation>
-    </message>
-    <message>
-        <source>After a solved problem you may enter another multiplicand
-and keep the multiplier, to practice one rule on many numbers.
-Use the TAB key to move the cursor to the multiplicand and then to the multiplier.</source>
-        <translation>Después de resolver un problema, puedes escribir otro multiplicando
-y mantener el multiplicador, para practicar una regla con muchos números.
-Usa la tecla TAB para llevar el cursor al multiplicando y luego al multiplicador.</translation>
     </message>
     <message>
         <source>Incorrect answers are not accepted. If the number you type into the product field does not appear, it is not correct. 
@@ -844,58 +769,21 @@ La guía paso a paso te da un consejo en cada paso.
 La encontrarás en el recuadro justo debajo de las casillas del producto.</translation>
     </message>
     <message>
-        <source>Help/ Show Rules
-The entire algorithm is visible below the guidance box.</source>
-        <translation>Ayuda/ Ver las reglas
-El algoritmo completo se ve debajo del recuadro de la guía.</translation>
-    </message>
-    <message>
         <source>Help/ Show Answer 
 Checking it displays the product to the right of the
 product fields.
 You may check it while you are working.
 Click on it again to uncheck it and remove the answer.</source>
         <translation>Ayuda/ Ver la respuesta 
-Si la marcas, el producto aparece a la derecha de las
-casillas del producto.
+Si la marcas, el producto aparece a la derecha de las casillas del producto.
 Puedes marcarla mientras trabajas.
 Vuelve a hacer clic en ella para desmarcarla y quitar la respuesta.</translation>
-    </message>
-    <message>
-        <source>Practice/ New Exercise
-The tutor sets an exercise for you and puts the cursor in the product.
-Choose how many digits the multiplicand has under Practice/ Digits,
-and which multipliers you practise under Practice/ Multipliers.
-When you have solved one, the next one comes at once.</source>
-        <translation>Práctica/ Nuevo ejercicio
-El programa te pone un ejercicio y coloca el cursor en el producto.
-Elige cuántas cifras tiene el multiplicando en Práctica/ Cifras,
-y qué multiplicadores practicas en Práctica/ Multiplicadores.
-Cuando resuelves uno, el siguiente llega enseguida.</translation>
-    </message>
-    <message>
-        <source>Practice/ Multipliers/ What I Get Wrong
-The tutor notes every digit you get wrong the first time, by multiplier
-and by step, and sets more exercises with the rules you find hardest.
-An exercise you slipped on comes back a few exercises later with new numbers.</source>
-        <translation>Práctica/ Multiplicadores/ Lo que me sale mal
-El programa anota cada cifra que fallas al primer intento, por multiplicador
-y por paso, y te pone más ejercicios con las reglas que más te cuestan.
-Un ejercicio en el que te equivocaste vuelve unos ejercicios más tarde con otros números.</translation>
     </message>
     <message>
         <source>Practice/ Clear Sheet
 Press Esc on the work page to leave an exercise and start again.</source>
         <translation>Práctica/ Borrar la hoja
 Pulsa Esc en la página de cálculo para dejar un ejercicio y empezar de nuevo.</translation>
-    </message>
-    <message>
-        <source>Practice/ Progress
-Shows how many exercises you solved and which rules you know best.
-Practice/ Save Progress... writes your exercises to a file for your teacher.</source>
-        <translation>Práctica/ Progreso
-Muestra cuántos ejercicios has resuelto y qué reglas conoces mejor.
-Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu maestro.</translation>
     </message>
     <message>
         <source>Brenvola Multiplication %1</source>
@@ -926,10 +814,6 @@ Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu m
         <translation>¡Multiplica sin las tablas!</translation>
     </message>
     <message>
-        <source>Numiro shows students another way to understand multiplication without tables. The method can be understood through Algebra. See the book for more information. Details about the book are at the web site. </source>
-        <translation>Numiro muestra a los alumnos otra manera de entender la multiplicación sin tablas. El método se puede entender con el álgebra. Consulta el libro para saber más. Los datos del libro están en el sitio web. </translation>
-    </message>
-    <message>
         <source>Free software for every classroom</source>
         <translation>Software libre para todas las aulas</translation>
     </message>
@@ -947,7 +831,7 @@ Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu m
     </message>
     <message>
         <source>It needs no network. It writes a file only when you save your progress, and between runs it keeps one setting, the zoom, so every pupil starts with a clean sheet.</source>
-        <translation>No necesita red. Solo escribe un archivo cuando guardas tu progreso, y entre una vez y otra solo recuerda un ajuste, el zoom, así que cada alumno empieza con una hoja en blanco.</translation>
+        <translation>No necesita internet. Solo escribe un archivo cuando guardas tu progreso, y entre una vez y otra solo recuerda un ajuste, el zoom, así que cada alumno empieza con una hoja en blanco.</translation>
     </message>
     <message>
         <source>Found a problem? Tell your teacher,</source>
@@ -970,6 +854,130 @@ Reducir (Ctrl y -) las vuelve a hacer más pequeñas.
 Tamaño real (Ctrl y 0) les devuelve el tamaño para el que se hicieron.
 La página de cálculo nunca es más pequeña que el zoom que eliges. En una ventana más grande crece todavía más, hasta llenar la ventana.
 El programa recuerda el zoom para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>Enter a Multiplicand.
+It can have up to four digits. 
+We recommend that you start with a simple number,
+like 2222 or 3333.</source>
+        <translation>Escribe un multiplicando.
+Puede tener hasta cuatro cifras. 
+Te recomendamos empezar con un número sencillo, como 2222 o 3333.</translation>
+    </message>
+    <message>
+        <source>Which number is which?
+The first number of the multiplicand is its units digit, on the right: start there and work from right to left.
+The neighbor of a digit is the digit to its right; the first number has none.
+The last number, or left-hand number, is the digit furthest to the left.</source>
+        <translation>¿Qué cifra es cuál?
+La primera cifra del multiplicando es la de las unidades, la que está más a la derecha: empieza por ella y avanza de derecha a izquierda.
+La vecina de una cifra es la cifra de su derecha; la primera cifra no tiene vecina.
+La última cifra es la que está más a la izquierda.</translation>
+    </message>
+    <message>
+        <source>When the product is complete, the tutor says "Very Good!" and empties the sheet, with the cursor in the multiplicand for your next problem.</source>
+        <translation>Cuando el producto está completo, el programa dice «¡Muy bien!» y borra la hoja. El cursor te espera entonces en el multiplicando para tu próximo ejercicio.</translation>
+    </message>
+    <message>
+        <source>To practice one rule on many numbers, enter a new multiplicand and the same multiplier each time, or let the tutor set exercises for a group of rules under Practice/ Multipliers.</source>
+        <translation>Para practicar una regla con muchos números, escribe cada vez un multiplicando nuevo y el mismo multiplicador, o deja que el programa te ponga ejercicios de un grupo de reglas en Práctica/ Multiplicadores.</translation>
+    </message>
+    <message>
+        <source>The Rule
+The whole rule for your multiplier is always shown, below the step guide.</source>
+        <translation>La regla
+La regla completa de tu multiplicador se ve siempre debajo de la guía paso a paso.</translation>
+    </message>
+    <message>
+        <source>Help/ Language
+Choose the language of the tutor. The exercise in hand stays as it is.</source>
+        <translation>Ayuda/ Idioma
+Elige el idioma del programa. El ejercicio que estás haciendo no cambia.</translation>
+    </message>
+    <message>
+        <source>Practice/ New Exercise
+The tutor sets an exercise for you and puts the cursor in the product.
+Choose how many digits the multiplicand has under Practice/ Digits, and which multipliers you practise under Practice/ Multipliers.
+When you have solved one, the next one comes at once.</source>
+        <translation>Práctica/ Nuevo ejercicio
+El programa te pone un ejercicio y coloca el cursor en el producto.
+Elige cuántas cifras tiene el multiplicando en Práctica/ Cifras, y qué multiplicadores practicas en Práctica/ Multiplicadores.
+Cuando resuelves uno, el siguiente llega enseguida.</translation>
+    </message>
+    <message>
+        <source>Practice/ Multipliers/ What I Get Wrong
+The tutor notes every digit you get wrong the first time, by multiplier and by step, and sets more exercises with the rules you find hardest.
+An exercise you slipped on comes back a few exercises later with new numbers.</source>
+        <translation>Práctica/ Multiplicadores/ Lo que me sale mal
+El programa anota cada cifra que fallas al primer intento, por multiplicador y por paso, y te pone más ejercicios con las reglas que más te cuestan.
+Un ejercicio en el que te equivocaste vuelve unos ejercicios más tarde con otros números.</translation>
+    </message>
+    <message>
+        <source>The keyboard
+F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
+TAB moves between the cells of the work page.
+Alt with the underlined letter of a menu opens it.</source>
+        <translation>El teclado
+F10 abre la barra de menús: con las flechas te mueves por ella, Intro elige y Esc la cierra.
+La tecla TAB pasa de una casilla a otra en la página de cálculo.
+Alt con la letra subrayada de un menú abre ese menú.</translation>
+    </message>
+    <message>
+        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
+        <translation>Este programa enseña a los alumnos otra manera de multiplicar, sin las tablas, cifra a cifra. Con el álgebra se puede entender por qué funciona el método.</translation>
+    </message>
+    <message>
+        <source>Practice/ Progress
+Shows how many exercises you solved and which rules you know best.
+Practice/ Save Progress... writes your exercises to a file for your teacher.
+The file has a line for each exercise you solved: when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
+        <translation>Práctica/ Progreso
+Muestra cuántos ejercicios has resuelto y qué reglas conoces mejor.
+Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu maestra o maestro.
+El archivo tiene una línea por cada ejercicio resuelto: cuándo, los números, los segundos que tardaste, los fallos y sus columnas, y si se vio la respuesta. Una hoja de cálculo lo abre.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressFile</name>
+    <message>
+        <source>time</source>
+        <translation>fecha y hora</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>multiplicando</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>multiplicador</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>producto</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>wrong tries</source>
+        <translation>fallos</translation>
+    </message>
+    <message>
+        <source>wrong columns</source>
+        <translation>columnas con fallos</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>respuesta vista</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>
@@ -1019,14 +1027,6 @@ El programa recuerda el zoom para la próxima vez.</translation>
         <translation>Segundos</translation>
     </message>
     <message>
-        <source>Wrong tries</source>
-        <translation>Intentos fallidos</translation>
-    </message>
-    <message>
-        <source>In columns</source>
-        <translation>En las columnas</translation>
-    </message>
-    <message>
         <source>Exercises solved: %1</source>
         <translation>Ejercicios resueltos: %1</translation>
     </message>
@@ -1035,20 +1035,33 @@ El programa recuerda el zoom para la próxima vez.</translation>
         <translation>Cifras del producto correctas a la primera: %1 de %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: none yet</source>
-        <translation>Tiempo medio por ejercicio: todavía ninguno</translation>
-    </message>
-    <message numerus="yes">
-        <source>Median time per exercise: %n second(s)</source>
-        <translation><numerusform>Tiempo medio por ejercicio: %n segundo</numerusform><numerusform>Tiempo medio por ejercicio: %n segundos</numerusform></translation>
-    </message>
-    <message>
-        <source>Answer shown</source>
-        <translation>Respuesta mostrada</translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>sí</translation>
+    </message>
+    <message>
+        <source>Wrong
+tries</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>In
+columns</source>
+        <translation>Columnas
+con fallos</translation>
+    </message>
+    <message>
+        <source>Answer
+shown</source>
+        <translation>Respuesta
+vista</translation>
+    </message>
+    <message numerus="yes">
+        <source>Typical time per exercise: %n second(s)</source>
+        <translation><numerusform>Tiempo típico por ejercicio: %n segundo</numerusform><numerusform>Tiempo típico por ejercicio: %n segundos</numerusform></translation>
+    </message>
+    <message>
+        <source>Typical time per exercise: none yet</source>
+        <translation>Tiempo típico por ejercicio: todavía ninguno</translation>
     </message>
 </context>
 <context>
@@ -1078,11 +1091,11 @@ El programa recuerda el zoom para la próxima vez.</translation>
     </message>
     <message>
         <source>Do this to the left-hand number as well.</source>
-        <translation>Haz lo mismo con el número que está más a la izquierda.</translation>
+        <translation>Haz lo mismo con la cifra que está más a la izquierda.</translation>
     </message>
     <message>
         <source>Rule for Zero:</source>
-        <translation>Regla para el cero:</translation>
+        <translation>Para multiplicar por 0:</translation>
     </message>
     <message>
         <source>Zero times any number is Zero!</source>
@@ -1090,7 +1103,7 @@ El programa recuerda el zoom para la próxima vez.</translation>
     </message>
     <message>
         <source>Rule for One:</source>
-        <translation>Regla para el uno:</translation>
+        <translation>Para multiplicar por 1:</translation>
     </message>
     <message>
         <source>Simply copy down the number unchanged!</source>
@@ -1098,7 +1111,7 @@ El programa recuerda el zoom para la próxima vez.</translation>
     </message>
     <message>
         <source>Rule for Two:</source>
-        <translation>Regla para el dos:</translation>
+        <translation>Para multiplicar por 2:</translation>
     </message>
     <message>
         <source>Add each digit of the multiplicand to itself. Add "carried tens". Write down the result.</source>
@@ -1106,51 +1119,47 @@ El programa recuerda el zoom para la próxima vez.</translation>
     </message>
     <message>
         <source>Rule for Three:</source>
-        <translation>Regla para el tres:</translation>
+        <translation>Para multiplicar por 3:</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>A DIEZ réstale el primer número del multiplicando. Duplica el resultado. Si el número original es impar, suma CINCO. Escribe el resultado.</translation>
-    </message>
-    <message>
-        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number of the multiplicand.</source>
-        <translation>A NUEVE réstale cada número del medio. Duplica el resultado. Suma la MITAD del vecino, sin la fracción. Si el número original es impar, suma CINCO. Haz lo mismo con el último número del multiplicando.</translation>
+        <translation>A DIEZ réstale la cifra de las unidades del multiplicando (la de más a la derecha). Duplica el resultado. Si esa cifra es impar, suma CINCO. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Take HALF the last number and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Toma la MITAD del último número y réstale DOS. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Toma la MITAD de la cifra que está más a la izquierda, sin el resto, y réstale DOS. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Rule for Four:</source>
-        <translation>Regla para el cuatro:</translation>
+        <translation>Para multiplicar por 4:</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>A DIEZ réstale el primer número del multiplicando. Si el número original es impar, suma CINCO. Escribe el resultado.</translation>
+        <translation>A DIEZ réstale la cifra de las unidades del multiplicando (la de más a la derecha). Si esa cifra es impar, suma CINCO. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result.</source>
-        <translation>A NUEVE réstale cada número. Suma la MITAD del vecino, sin la fracción. Si el número original es impar, suma CINCO. Haz lo mismo con el último número. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>A NUEVE réstale cada cifra. Suma la MITAD de la cifra de la derecha, sin el resto. Si la cifra es impar, suma CINCO. Haz lo mismo con la cifra que está más a la izquierda. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Take HALF of the left-hand number, and subtract ONE. Add "carried tens". Write down the result.</source>
-        <translation>Toma la MITAD del número que está más a la izquierda y réstale UNO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Toma la MITAD de la cifra que está más a la izquierda, sin el resto, y réstale UNO. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Rule for Five:</source>
-        <translation>Regla para el cinco:</translation>
+        <translation>Para multiplicar por 5:</translation>
     </message>
     <message>
         <source>Just LOOK at the number to see if it is Odd or Even.</source>
-        <translation>Solo MIRA el número para ver si es impar o par.</translation>
+        <translation>Solo MIRA la cifra para ver si es impar o par.</translation>
     </message>
     <message>
         <source>If the original number is even, say ZERO, but if the original number is Odd, say FIVE.</source>
-        <translation>Si el número original es par, di CERO; pero si el número original es impar, di CINCO.</translation>
+        <translation>Si la cifra es par, di CERO; pero si es impar, di CINCO.</translation>
     </message>
     <message>
         <source>Add HALF of the neighbor without the fractions. Write down the result</source>
-        <translation>Suma la MITAD del vecino, sin la fracción. Escribe el resultado.</translation>
+        <translation>Suma la MITAD de la cifra de la derecha, sin el resto. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Interestingly, there will never be "carried tens" in this rule.</source>
@@ -1158,66 +1167,70 @@ El programa recuerda el zoom para la próxima vez.</translation>
     </message>
     <message>
         <source>Rule for Six:</source>
-        <translation>Regla para el seis:</translation>
+        <translation>Para multiplicar por 6:</translation>
     </message>
     <message>
         <source>Take each number of the multiplicand in turn. Add HALF the neighbor.</source>
-        <translation>Toma uno por uno cada número del multiplicando. Suma la MITAD del vecino.</translation>
+        <translation>Toma una por una cada cifra del multiplicando, de derecha a izquierda. Suma la MITAD de la cifra de la derecha, sin el resto.</translation>
     </message>
     <message>
         <source>If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Si el número original es impar, suma CINCO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Si la cifra es impar, suma CINCO. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Rule for Seven:</source>
-        <translation>Regla para el siete:</translation>
+        <translation>Para multiplicar por 7:</translation>
     </message>
     <message>
         <source>Take each number of the multiplicand in turn.</source>
-        <translation>Toma uno por uno cada número del multiplicando.</translation>
+        <translation>Toma una por una cada cifra del multiplicando, de derecha a izquierda.</translation>
     </message>
     <message>
         <source>Double it. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Duplícalo. Suma la MITAD del vecino, sin la fracción. Si el número original es impar, suma CINCO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Duplícala. Suma la MITAD de la cifra de la derecha, sin el resto. Si la cifra es impar, suma CINCO. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Rule for Eight:</source>
-        <translation>Regla para el ocho:</translation>
+        <translation>Para multiplicar por 8:</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. Write down the result.</source>
-        <translation>A DIEZ réstale el primer número del multiplicando. Duplica el resultado. Escribe el resultado.</translation>
+        <translation>A DIEZ réstale la cifra de las unidades del multiplicando (la de más a la derecha). Duplica el resultado. Escribe el resultado.</translation>
     </message>
     <message>
         <source>Subtract each following number from NINE. Double the result. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
-        <translation>A NUEVE réstale cada número siguiente. Duplica el resultado. Suma el vecino ENTERO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>A NUEVE réstale cada cifra siguiente. Duplica el resultado. Suma ENTERA la cifra de la derecha. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Take the left-hand number, and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Toma el número que está más a la izquierda y réstale DOS. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Toma la cifra que está más a la izquierda y réstale DOS. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
     <message>
         <source>Rule for Nine:</source>
-        <translation>Regla para el nueve:</translation>
+        <translation>Para multiplicar por 9:</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Write down the result.</source>
-        <translation>A DIEZ réstale el primer número del multiplicando. Escribe el resultado.</translation>
-    </message>
-    <message>
-        <source>Subtract each number from NINE. Add the WHOLE neighbor. Write down the result.</source>
-        <translation>A NUEVE réstale cada número. Suma el vecino ENTERO. Escribe el resultado.</translation>
+        <translation>A DIEZ réstale la cifra de las unidades del multiplicando (la de más a la derecha). Escribe el resultado.</translation>
     </message>
     <message>
         <source>Take the left hand number and reduce it by ONE. Add "carried tens". Write down the result.</source>
-        <translation>Toma el número que está más a la izquierda y réstale UNO. Suma las «llevadas». Escribe el resultado.</translation>
+        <translation>Toma la cifra que está más a la izquierda y réstale UNO. Suma las «llevadas». Escribe el resultado.</translation>
+    </message>
+    <message>
+        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Do this to the last number of the multiplicand.</source>
+        <translation>A NUEVE réstale cada cifra del medio. Duplica el resultado. Suma la MITAD de la cifra de la derecha, sin el resto. Si la cifra es impar, suma CINCO. Suma las «llevadas». Haz lo mismo con la cifra que está más a la izquierda del multiplicando.</translation>
+    </message>
+    <message>
+        <source>Subtract each number from NINE. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
+        <translation>A NUEVE réstale cada cifra. Suma ENTERA la cifra de la derecha. Suma las «llevadas». Escribe el resultado.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
-        <translation>Un tutor para el método Brenvola de multiplicación rápida.</translation>
+        <translation>Un programa para aprender el método Brenvola de multiplicación rápida.</translation>
     </message>
     <message>
         <source>Sets the exercises of the Practice menu from &lt;number&gt;, so that a run can be repeated.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Just write down the number %1!</source>
-        <translation>Écris simplement le nombre %1 !</translation>
+        <translation>Écris simplement le chiffre %1 !</translation>
     </message>
     <message>
         <source>Add %1 to itself. Write down the result.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Now you have passed the last number. Just write down any Carried Tens.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Écris simplement la retenue, s'il y en a une.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Écris simplement la retenue, s'il y en a une.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the resulting number. Write down the result.</source>
@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Double the resulting number. Since the original number %1 is odd, add FIVE. Write down the result.</source>
-        <translation>Soustrais d'abord %1 de dix. Double le nombre obtenu. Comme le nombre de départ %1 est impair, ajoute CINQ. Écris le résultat.</translation>
+        <translation>Soustrais d'abord %1 de dix. Double le nombre obtenu. Comme %1 est impair, ajoute CINQ. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Soustrais %1 de neuf. Double le résultat. Ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais %1 de neuf. Double le résultat. Ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Double the result. Since %1 is an odd number, add FIVE. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Soustrais d'abord %1 de neuf. Double le résultat. Comme %1 est un nombre impair, ajoute CINQ. Ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais d'abord %1 de neuf. Double le résultat. Comme %1 est impair, ajoute CINQ. Ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number and subtract TWO. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis simplement la MOITIÉ du dernier nombre et soustrais DEUX. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis simplement la MOITIÉ du chiffre tout à gauche, sans le reste, et soustrais DEUX. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract %1 from Ten. Write down the result.</source>
@@ -49,79 +49,79 @@
     </message>
     <message>
         <source>First Subtract %1 from Ten. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Soustrais d'abord %1 de dix. Comme %1 est un nombre impair, ajoute cinq. Écris le résultat.</translation>
+        <translation>Soustrais d'abord %1 de dix. Comme %1 est impair, ajoute cinq. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract %1 from Nine, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Soustrais %1 de neuf, puis ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais %1 de neuf, puis ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>First Subtract %1 from Nine. Since %1 is an odd number, add Five, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Soustrais d'abord %1 de neuf. Comme %1 est un nombre impair, ajoute cinq, puis ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais d'abord %1 de neuf. Comme %1 est impair, ajoute cinq, puis ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number and subtract one. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis simplement la moitié du dernier nombre et soustrais un. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis simplement la moitié du chiffre tout à gauche, sans le reste, et soustrais un. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, write down Zero.</source>
-        <translation>Comme %1 est un nombre pair, écris zéro.</translation>
+        <translation>Comme %1 est pair, écris zéro.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, write down Five.</source>
-        <translation>Comme %1 est un nombre impair, écris cinq.</translation>
+        <translation>Comme %1 est impair, écris cinq.</translation>
     </message>
     <message>
         <source>Since %1 is an even number, say Zero, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Comme %1 est un nombre pair, dis zéro, puis ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Écris le résultat.</translation>
+        <translation>Comme %1 est pair, dis zéro, puis ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Écris le résultat.</translation>
     </message>
     <message>
         <source>Since %1 is an odd number, say Five, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.</source>
-        <translation>Comme %1 est un nombre impair, dis cinq, puis ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Écris le résultat.</translation>
+        <translation>Comme %1 est impair, dis cinq, puis ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis simplement la moitié du dernier nombre. Laisse tomber la fraction, s'il y en a une. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis simplement la moitié du chiffre tout à gauche. Ne garde pas le reste. Écris le résultat.</translation>
     </message>
     <message>
         <source>Say the number. Write down the result.</source>
-        <translation>Dis le nombre. Écris le résultat.</translation>
+        <translation>Dis le chiffre. Écris le résultat.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE. Write down the result.</source>
-        <translation>Dis le nombre. Comme %1 est un nombre impair, ajoute CINQ. Écris le résultat.</translation>
+        <translation>Dis le chiffre. Comme %1 est impair, ajoute CINQ. Écris le résultat.</translation>
     </message>
     <message>
         <source>Say the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Dis le nombre. Ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Dis le chiffre. Ajoute la moitié de son voisin de droite. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Say the number. Since %1 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Dis le nombre. Comme %1 est un nombre impair, ajoute CINQ, puis ajoute la MOITIÉ du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Dis le chiffre. Comme %1 est impair, ajoute CINQ, puis ajoute la MOITIÉ du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say HALF the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis simplement la MOITIÉ du dernier nombre. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis simplement la MOITIÉ du chiffre tout à gauche. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Double the number. Write down the result.</source>
-        <translation>Double le nombre. Écris le résultat.</translation>
+        <translation>Double le chiffre. Écris le résultat.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Write down the result.</source>
-        <translation>Double le nombre. Comme %1 est un nombre impair, ajoute cinq. Écris le résultat.</translation>
+        <translation>Double le chiffre. Comme %1 est impair, ajoute cinq. Écris le résultat.</translation>
     </message>
     <message>
         <source>Double the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Double le nombre. Ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Double le chiffre. Ajoute la moitié de son voisin de droite. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Double the number. Since %1 is an odd number, add Five. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Double le nombre. Comme %1 est un nombre impair, ajoute cinq. Ajoute la moitié du nombre précédent du multiplicande. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Double le chiffre. Comme %1 est impair, ajoute cinq. Ajoute la moitié du voisin de droite du %1. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just say half the last number. Drop any fraction. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis simplement la moitié du dernier nombre. Laisse tomber la fraction, s'il y en a une. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis simplement la moitié du chiffre tout à gauche. Ne garde pas le reste. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Double the result. Write down the result.</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>Soustrais %1 de NEUF. Double le résultat. Ajoute le nombre précédent du multiplicande. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais %1 de NEUF. Double le résultat. Ajoute le voisin de droite du %1. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Just reduce the last number by TWO. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Diminue simplement le dernier nombre de DEUX. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Diminue simplement le chiffre tout à gauche de DEUX. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract %1 from TEN. Write down the result.</source>
@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Subtract %1 from NINE. Add the preceding number of the multiplicand. Carry Tens. Write down the result.</source>
-        <translation>Soustrais %1 de NEUF. Ajoute le nombre précédent du multiplicande. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Soustrais %1 de NEUF. Ajoute le voisin de droite du %1. Pense à la retenue. Écris le résultat.</translation>
     </message>
     <message>
         <source>Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the result.</source>
-        <translation>Tu as maintenant dépassé le dernier nombre. Dis le dernier nombre. Diminue-le de UN. Pense à la retenue. Écris le résultat.</translation>
+        <translation>Tu as maintenant dépassé le chiffre tout à gauche. Dis le chiffre tout à gauche. Diminue-le de UN. Pense à la retenue. Écris le résultat.</translation>
     </message>
 </context>
 <context>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>%1 column: multiplicand digit %2, neighbor %3.</source>
-        <translation>Colonne des %1 : chiffre %2 du multiplicande, voisin %3.</translation>
+        <translation>Colonne des %1 : chiffre %2 du multiplicande, voisin de droite %3.</translation>
     </message>
     <message>
         <source>%1 column, past the multiplicand: neighbor %2.</source>
-        <translation>Colonne des %1, après le multiplicande : voisin %2.</translation>
+        <translation>Colonne des %1, à gauche du multiplicande : voisin de droite %2.</translation>
     </message>
     <message>
         <source>Carried tens: %1.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Ring around the multiplicand's %1 digit</source>
-        <translation>Anneau autour du chiffre des %1 du multiplicande</translation>
+        <translation>Cercle autour du chiffre des %1 du multiplicande</translation>
     </message>
     <message>
         <source>Right.</source>
@@ -226,128 +226,32 @@
         <translation>Multiplication Corvane Brenvola</translation>
     </message>
     <message>
-        <source>Story Page</source>
-        <translation>Page de l'histoire</translation>
-    </message>
-    <message>
-        <source>Work Page</source>
-        <translation>Page de calcul</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Entraînement</translation>
-    </message>
-    <message>
-        <source>New Exercise</source>
-        <translation>Nouvel exercice</translation>
-    </message>
-    <message>
         <source>Sets a new exercise on the work sheet</source>
         <translation>Pose un nouvel exercice sur la feuille de calcul</translation>
-    </message>
-    <message>
-        <source>Clear Sheet</source>
-        <translation>Effacer la feuille</translation>
     </message>
     <message>
         <source>Leaves the exercise in hand and empties the work sheet</source>
         <translation>Quitte l'exercice en cours et efface la feuille de calcul</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>Chiffres</translation>
-    </message>
-    <message>
-        <source>1 Digit</source>
-        <translation>1 chiffre</translation>
-    </message>
-    <message>
-        <source>2 Digits</source>
-        <translation>2 chiffres</translation>
-    </message>
-    <message>
-        <source>3 Digits</source>
-        <translation>3 chiffres</translation>
-    </message>
-    <message>
-        <source>4 Digits</source>
-        <translation>4 chiffres</translation>
-    </message>
-    <message>
-        <source>Multipliers</source>
-        <translation>Multiplicateurs</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tous</translation>
-    </message>
-    <message>
-        <source>0, 1 and 2</source>
-        <translation>0, 1 et 2</translation>
-    </message>
-    <message>
-        <source>5, 6 and 7</source>
-        <translation>5, 6 et 7</translation>
-    </message>
-    <message>
-        <source>3 and 4</source>
-        <translation>3 et 4</translation>
-    </message>
-    <message>
-        <source>8 and 9</source>
-        <translation>8 et 9</translation>
-    </message>
-    <message>
-        <source>What I Get Wrong</source>
-        <translation>Ce que je rate</translation>
-    </message>
-    <message>
         <source>Sets more exercises with the rules and columns you get wrong</source>
         <translation>Pose plus d'exercices avec les règles et les colonnes que tu rates</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progrès</translation>
-    </message>
-    <message>
-        <source>Save Progress...</source>
-        <translation>Enregistrer mes progrès...</translation>
     </message>
     <message>
         <source>Writes this session's exercises to a file you choose</source>
         <translation>Écrit les exercices de cette séance dans un fichier que tu choisis</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Sommaire</translation>
-    </message>
-    <message>
-        <source>Show Answer</source>
-        <translation>Voir la réponse</translation>
     </message>
     <message>
         <source>Shows the whole product to the right of the product cells</source>
         <translation>Affiche le produit entier à droite des cases du produit</translation>
     </message>
     <message>
-        <source>GuideMe</source>
-        <translation>Guide-moi</translation>
-    </message>
-    <message>
         <source>Shows a sentence on how to get the digit of the current column</source>
         <translation>Affiche une phrase qui explique comment trouver le chiffre de la colonne en cours</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
     </message>
     <message>
         <source>Story page</source>
@@ -542,20 +446,120 @@
         <translation>Réponse : le produit entier</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Affichage</translation>
+        <source>&amp;Story Page</source>
+        <translation>&amp;Histoire</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>Zoom avant</translation>
+        <source>&amp;Work Page</source>
+        <translation>&amp;Calcul</translation>
     </message>
     <message>
-        <source>Zoom Out</source>
-        <translation>Zoom arrière</translation>
+        <source>&amp;Practice</source>
+        <translation>&amp;Entraînement</translation>
     </message>
     <message>
-        <source>Actual Size</source>
-        <translation>Taille réelle</translation>
+        <source>&amp;New Exercise</source>
+        <translation>&amp;Nouvel exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sheet</source>
+        <translation>&amp;Effacer la feuille</translation>
+    </message>
+    <message>
+        <source>&amp;Digits</source>
+        <translation>&amp;Chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;1 Digit</source>
+        <translation>&amp;1 chiffre</translation>
+    </message>
+    <message>
+        <source>&amp;2 Digits</source>
+        <translation>&amp;2 chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;3 Digits</source>
+        <translation>&amp;3 chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;4 Digits</source>
+        <translation>&amp;4 chiffres</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers</source>
+        <translation>&amp;Multiplicateurs</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <source>&amp;0, 1 and 2</source>
+        <translation>&amp;0, 1 et 2</translation>
+    </message>
+    <message>
+        <source>&amp;5, 6 and 7</source>
+        <translation>&amp;5, 6 et 7</translation>
+    </message>
+    <message>
+        <source>&amp;3 and 4</source>
+        <translation>&amp;3 et 4</translation>
+    </message>
+    <message>
+        <source>&amp;8 and 9</source>
+        <translation>&amp;8 et 9</translation>
+    </message>
+    <message>
+        <source>&amp;What I Get Wrong</source>
+        <translation>&amp;Ce que je rate</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress</source>
+        <translation>&amp;Progrès</translation>
+    </message>
+    <message>
+        <source>&amp;Save Progress...</source>
+        <translation>En&amp;registrer mes progrès...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Actual &amp;Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Show &amp;Answer</source>
+        <translation>&amp;Voir la réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Guide Me</source>
+        <translation>&amp;Guide-moi</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
     </message>
 </context>
 <context>
@@ -571,12 +575,7 @@ the times tables at all. You use a few small rules
 instead, and you write down the answer one digit at
 a time. Brenvola found his rules in a very hard place,
 as you will see.</source>
-        <translation>Voici l'histoire d'un homme appelé Brenvola, qui a trouvé
-une nouvelle façon de multiplier. Avec sa méthode, tu n'as
-pas du tout besoin des tables de multiplication. À la place,
-tu utilises quelques petites règles, et tu écris la réponse
-un chiffre après l'autre. Brenvola a trouvé ses règles dans
-un lieu très dur, comme tu vas le voir.</translation>
+        <translation>Voici l'histoire d'un homme appelé Brenvola, qui a trouvé une nouvelle façon de multiplier. Avec sa méthode, tu n'as pas du tout besoin des tables de multiplication. À la place, tu utilises quelques petites règles, et tu écris la réponse un chiffre après l'autre. Brenvola a trouvé ses règles dans un lieu très dur, comme tu vas le voir.</translation>
     </message>
     <message>
         <source>Brenvola was born long ago, in a small town far
@@ -586,13 +585,7 @@ birds on the roof and the stars in the sky, and he
 kept asking himself whether there might be a
 quicker way to do sums. When he grew up, numbers
 stayed his best friends.</source>
-        <translation>Brenvola est né il y a très longtemps, dans une petite ville
-lointaine. Petit garçon, il aimait les nombres plus que
-tout. Il comptait les pas jusqu'à l'école, les oiseaux sur
-le toit et les étoiles dans le ciel, et il se demandait sans
-cesse s'il n'existait pas une façon plus rapide de calculer.
-Quand il est devenu grand, les nombres sont restés ses
-meilleurs amis.</translation>
+        <translation>Brenvola est né il y a très longtemps, dans une petite ville lointaine. Petit garçon, il aimait les nombres plus que tout. Il comptait les pas jusqu'à l'école, les oiseaux sur le toit et les étoiles dans le ciel, et il se demandait sans cesse s'il n'existait pas une façon plus rapide de calculer. Quand il est devenu grand, les nombres sont restés ses meilleurs amis.</translation>
     </message>
     <message>
         <source>Then dark times came to his country. Brenvola was
@@ -601,13 +594,7 @@ up in a prison, although he had done nothing wrong.
 He stayed there for several years. The prison was
 cold, the food was poor and the days were long and
 sad. Many people lost all hope in such a place.</source>
-        <translation>Puis des temps sombres sont arrivés dans son pays. Brenvola
-a été arraché à sa maison et à sa famille, et on l'a enfermé
-en prison, alors qu'il n'avait rien fait de mal. Il y est
-resté plusieurs années. La prison était froide, la
-nourriture était mauvaise, et les jours étaient longs et
-tristes. Dans un tel endroit, beaucoup de gens perdaient
-tout espoir.</translation>
+        <translation>Puis des temps sombres sont arrivés dans son pays. Brenvola a été arraché à sa maison et à sa famille, et on l'a enfermé en prison, alors qu'il n'avait rien fait de mal. Il y est resté plusieurs années. La prison était froide, la nourriture était mauvaise, et les jours étaient longs et tristes. Dans un tel endroit, beaucoup de gens perdaient tout espoir.</translation>
     </message>
     <message>
         <source>Brenvola did not give up. To keep his mind busy, he
@@ -617,13 +604,7 @@ Day after day he looked at what happens when a
 number is multiplied by 2, by 3, and so on up to 9,
 and slowly he found patterns that nobody had
 shown him. Every pattern gave him new hope.</source>
-        <translation>Brenvola n'a pas abandonné. Pour occuper son esprit, il
-jouait avec les nombres dans sa tête. Il n'avait ni livres
-ni crayon, alors il gardait tout dans sa mémoire. Jour après
-jour, il regardait ce qui se passe quand on multiplie un
-nombre par 2, par 3, et ainsi de suite jusqu'à 9, et peu à
-peu il a découvert des régularités que personne ne lui avait
-montrées. Chaque régularité lui donnait un nouvel espoir.</translation>
+        <translation>Brenvola n'a pas abandonné. Pour occuper son esprit, il jouait avec les nombres dans sa tête. Il n'avait ni livres ni crayon, alors il gardait tout dans sa mémoire. Jour après jour, il regardait ce qui se passe quand on multiplie un nombre par 2, par 3, et ainsi de suite jusqu'à 9, et peu à peu il a découvert des régularités que personne ne lui avait montrées. Chaque régularité lui donnait un nouvel espoir.</translation>
     </message>
     <message>
         <source>Out of these patterns he made his rules. Each digit
@@ -633,14 +614,7 @@ it from ten or nine, add half of the neighbor, add five
 if the number is odd, and carry the tens. With them
 you find every digit of the answer without the times
 tables, working from right to left.</source>
-        <translation>Avec ces régularités, il a fabriqué ses règles. Chaque
-chiffre par lequel tu multiplies a sa propre petite règle,
-faite de quelques mini-règles : prendre le nombre, le
-doubler, le soustraire de dix ou de neuf, ajouter la moitié
-du voisin, ajouter cinq si le nombre est impair, et retenir
-les dizaines. Grâce à elles, tu trouves chaque chiffre de la
-réponse sans les tables de multiplication, en allant de
-droite à gauche.</translation>
+        <translation>Avec ces régularités, il a fabriqué ses règles. Chaque chiffre par lequel tu multiplies a sa propre petite règle, faite de quelques mini-règles : prendre le chiffre, le doubler, le soustraire de dix ou de neuf, ajouter la moitié de son voisin de droite, ajouter cinq si le chiffre est impair, et retenir les dizaines. Grâce à elles, tu trouves chaque chiffre de la réponse sans les tables de multiplication, en allant de droite à gauche.</translation>
     </message>
     <message>
         <source>At last Brenvola was set free. He was tired and
@@ -648,11 +622,7 @@ weak, but he had kept his treasure: the rules in his
 head. He wrote them down and showed them to
 teachers and children, who were surprised how fast
 even young pupils could multiply with them.</source>
-        <translation>Enfin, Brenvola a été libéré. Il était fatigué et faible,
-mais il avait gardé son trésor : les règles dans sa tête. Il
-les a écrites et les a montrées à des enseignants et à des
-enfants, qui ont été surpris de voir à quelle vitesse même
-de jeunes élèves pouvaient multiplier avec elles.</translation>
+        <translation>Enfin, Brenvola a été libéré. Il était fatigué et faible, mais il avait gardé son trésor : les règles dans sa tête. Il les a écrites et les a montrées à des maîtres, à des maîtresses et à des enfants, qui ont été surpris de voir à quelle vitesse même de jeunes élèves pouvaient multiplier avec elles.</translation>
     </message>
     <message>
         <source>Later a mathematical institute was opened where
@@ -661,12 +631,7 @@ Pupils who had found arithmetic difficult learned
 that they could do it, and do it fast. Many of them
 began to enjoy numbers for the first time, and soon
 the method was known in many places.</source>
-        <translation>Plus tard, on a ouvert un institut de mathématiques où l'on
-enseignait sa méthode aux enfants et aux adultes. Des élèves
-qui trouvaient le calcul difficile ont découvert qu'ils en
-étaient capables, et même rapidement. Beaucoup d'entre eux
-ont commencé à aimer les nombres pour la première fois, et
-bientôt la méthode a été connue dans de nombreux endroits.</translation>
+        <translation>Plus tard, on a ouvert un institut de mathématiques où l'on enseignait sa méthode aux enfants et aux adultes. Des élèves qui trouvaient le calcul difficile ont découvert qu'ils en étaient capables, et même rapidement. Beaucoup d'entre eux ont commencé à aimer les nombres pour la première fois, et bientôt la méthode a été connue dans de nombreux endroits.</translation>
     </message>
     <message>
         <source>The story of Brenvola shows that a hard time does
@@ -674,11 +639,7 @@ not have to stop you. Patience and the will to keep
 trying can turn even a bad situation into something
 good. Remember this the next time a problem looks
 too hard for you.</source>
-        <translation>L'histoire de Brenvola montre qu'une période difficile ne
-doit pas forcément t'arrêter. La patience et la volonté de
-continuer à essayer peuvent transformer même une mauvaise
-situation en quelque chose de bon. Souviens-t'en la
-prochaine fois qu'un problème te semblera trop difficile.</translation>
+        <translation>L'histoire de Brenvola montre qu'une période difficile ne doit pas forcément t'arrêter. La patience et la volonté de continuer à essayer peuvent transformer même une mauvaise situation en quelque chose de bon. Souviens-t'en la prochaine fois qu'un problème te semblera trop difficile.</translation>
     </message>
     <message>
         <source>The story told here comes from a book about the
@@ -686,12 +647,7 @@ Brenvola system, written by people who learned the
 method and passed it on. You can find books about
 the method in your school library or in a public
 library. Ask your teacher or the librarian to help you.</source>
-        <translation>L'histoire racontée ici vient d'un livre sur le système
-Brenvola, écrit par des personnes qui ont appris la méthode
-et l'ont transmise. Tu peux trouver des livres sur la
-méthode à la bibliothèque de ton école ou dans une
-bibliothèque publique. Demande à ton enseignant ou au
-bibliothécaire de t'aider.</translation>
+        <translation>L'histoire racontée ici vient d'un livre sur le système Brenvola, écrit par des personnes qui ont appris la méthode et l'ont transmise. Tu peux trouver des livres sur la méthode à la bibliothèque de ton école ou dans une bibliothèque publique. Demande à ta maîtresse, à ton maître ou au bibliothécaire de t'aider.</translation>
     </message>
     <message>
         <source>Please note: this program teaches only the basic
@@ -699,24 +655,18 @@ multiplication algorithms of the Brenvola system.
 The whole system is much larger, and once you know
 these rules well, there is a lot more to discover.
 Have fun!</source>
-        <translation>Attention : ce programme n'enseigne que les méthodes de base
-du système Brenvola pour multiplier. Le système complet est
-bien plus grand, et quand tu connaîtras bien ces règles, il
-te restera beaucoup de choses à découvrir. Amuse-toi bien !</translation>
+        <translation>Attention : ce programme n'enseigne que les méthodes de base du système Brenvola pour multiplier. Le système complet est bien plus grand, et quand tu connaîtras bien ces règles, il te restera beaucoup de choses à découvrir. Amuse-toi bien !</translation>
     </message>
     <message>
         <source>Brenvola Arithmetic</source>
-        <translation>L'arithmétique Brenvola</translation>
+        <translation>Calculer avec la méthode Brenvola</translation>
     </message>
     <message>
         <source>The Brenvola system is another way to multiply, without the
 multiplication tables. The tables are results that you have
 memorized. The Brenvola system is a combination of memorized
 mini-rules, and the mini-rules give you the results.</source>
-        <translation>Le système Brenvola est une autre façon de multiplier, sans les
-tables de multiplication. Les tables sont des résultats que tu as
-appris par cœur. Le système Brenvola est une combinaison de mini-règles
-apprises par cœur, et ce sont les mini-règles qui te donnent les résultats.</translation>
+        <translation>Le système Brenvola est une autre façon de multiplier, sans les tables de multiplication. Les tables sont des résultats que tu as appris par cœur. Le système Brenvola est une combinaison de mini-règles apprises par cœur, et ce sont les mini-règles qui te donnent les résultats.</translation>
     </message>
     <message>
         <source>Basically the mini-rules are:
@@ -732,18 +682,18 @@ Double the result.
 Subtract one or two from the last number.
 Subtract one or two from half of the last number.
 The algorithm of every multiplier combines some of them.</source>
-        <translation>En gros, les mini-règles sont :
-Regarde le nombre.
-Prends le nombre.
-Double le nombre.
-Si le nombre est impair, ajoute cinq.
-Ajoute la moitié du nombre précédent, toujours sans la fraction.
-Ajoute le nombre précédent entier.
-Soustrais-le de dix.
-Soustrais-le de neuf.
+        <translation>Voici, en bref, les mini-règles :
+Regarde le chiffre.
+Prends le chiffre.
+Double le chiffre.
+Si le chiffre est impair, ajoute cinq.
+Ajoute la moitié de son voisin de droite, toujours sans le reste.
+Ajoute son voisin de droite entier.
+Soustrais le chiffre de dix.
+Soustrais le chiffre de neuf.
 Double le résultat.
-Soustrais un ou deux du dernier nombre.
-Soustrais un ou deux de la moitié du dernier nombre.
+Soustrais un ou deux du chiffre tout à gauche.
+Soustrais un ou deux de la moitié du chiffre tout à gauche.
 La méthode de calcul de chaque multiplicateur combine certaines d'entre elles.</translation>
     </message>
     <message>
@@ -759,8 +709,7 @@ they make the rules easier to remember.</source>
 Ensuite, les plus simples sont 5, 6 et 7.
 3 et 4 ressemblent à 8 et 9.
 8 et 9 forment le dernier groupe.
-Cherche ce qui se ressemble entre les règles d'un groupe ;
-cela t'aide à retenir les règles.</translation>
+Cherche ce qui se ressemble entre les règles d'un groupe ; cela t'aide à retenir les règles.</translation>
     </message>
     <message>
         <source>How does it work? 
@@ -768,31 +717,18 @@ Why do the mini-rules give the right answer? The reasons come
 from algebra. When you learn algebra, you will be able to see
 why every rule works.</source>
         <translation>Comment ça marche ? 
-Pourquoi les mini-règles donnent-elles la bonne réponse ? Les raisons viennent
-de l'algèbre. Quand tu apprendras l'algèbre, tu pourras voir
-pourquoi chaque règle fonctionne.</translation>
+Pourquoi les mini-règles donnent-elles la bonne réponse ? Les raisons viennent de l'algèbre. Quand tu apprendras l'algèbre, tu pourras voir pourquoi chaque règle fonctionne.</translation>
     </message>
     <message>
         <source>The Story Page tells the history of Brenvola, who invented
 the method. His history can inspire you to persevere.</source>
-        <translation>La page de l'histoire raconte la vie de Brenvola, qui a inventé
-la méthode. Son histoire peut te donner le courage de persévérer.</translation>
+        <translation>La page de l'histoire raconte la vie de Brenvola, qui a inventé la méthode. Son histoire peut te donner le courage de persévérer.</translation>
     </message>
     <message>
         <source>The Work Page presents a multiplication problem to practice.
 Click on Work Page in the menu to open it.</source>
         <translation>La page de calcul te propose une multiplication pour t'entraîner.
-Clique sur « Page de calcul » dans le menu pour l'ouvrir.</translation>
-    </message>
-    <message>
-        <source>Enter a Multiplicand.
-This can be any four numbers. 
-We recommend that you start with a simple number,
-like 2222 or 3333.</source>
-        <translation>Tape un multiplicande.
-Il peut avoir jusqu'à quatre chiffres. 
-Nous te conseillons de commencer par un nombre simple,
-comme 2222 ou 3333.</translation>
+Clique sur « Calcul » dans le menu pour l'ouvrir.</translation>
     </message>
     <message>
         <source>Enter a single digit Multiplier.
@@ -802,7 +738,7 @@ Try this order for ease of learning: 5,6,7,8,9,3,4.
 You already know the rules for 1 and 2.</source>
         <translation>Tape un multiplicateur d'un seul chiffre.
 Nous te conseillons de commencer par 5.
-La règle du cinq est facile pour débuter.
+La règle pour multiplier par 5 est facile pour débuter.
 Pour apprendre plus facilement, essaie cet ordre : 5,6,7,8,9,3,4. 
 Tu connais déjà les règles pour 1 et 2.</translation>
     </message>
@@ -815,18 +751,6 @@ Practice each rule until you know it as well as the times table.</source>
 Lis les règles de ton multiplicateur.
 Suis les conseils donnés sous le produit.
 Entraîne-toi à chaque règle jusqu'à la connaître aussi bien que les tables de multiplication.</translation>
-    </message>
-    <message>
-        <source>Once you have solved the problem, you can use the TAB key to move back once the product is in place if you wish to review your steps.</source>
-        <translation>Une fois le problème résolu et le produit en place, tu peux utiliser la touche TAB pour revenir en arrière si tu veux revoir tes étapes.</translation>
-    </message>
-    <message>
-        <source>After a solved problem you may enter another multiplicand
-and keep the multiplier, to practice one rule on many numbers.
-Use the TAB key to move the cursor to the multiplicand and then to the multiplier.</source>
-        <translation>Après un problème résolu, tu peux taper un autre multiplicande
-et garder le multiplicateur, pour t'entraîner à une règle sur beaucoup de nombres.
-Utilise la touche TAB pour amener le curseur sur le multiplicande, puis sur le multiplicateur.</translation>
     </message>
     <message>
         <source>Incorrect answers are not accepted. If the number you type into the product field does not appear, it is not correct. 
@@ -845,58 +769,21 @@ Le guide pas à pas te donne un conseil à chaque étape.
 Tu le trouveras dans le cadre juste sous les cases du produit.</translation>
     </message>
     <message>
-        <source>Help/ Show Rules
-The entire algorithm is visible below the guidance box.</source>
-        <translation>Aide/ Voir les règles
-La méthode de calcul complète est affichée sous le cadre du guide.</translation>
-    </message>
-    <message>
         <source>Help/ Show Answer 
 Checking it displays the product to the right of the
 product fields.
 You may check it while you are working.
 Click on it again to uncheck it and remove the answer.</source>
         <translation>Aide/ Voir la réponse 
-Si tu coches cette option, le produit s'affiche à droite des
-cases du produit.
+Si tu coches cette option, le produit s'affiche à droite des cases du produit.
 Tu peux la cocher pendant que tu travailles.
 Clique encore dessus pour la décocher et cacher la réponse.</translation>
-    </message>
-    <message>
-        <source>Practice/ New Exercise
-The tutor sets an exercise for you and puts the cursor in the product.
-Choose how many digits the multiplicand has under Practice/ Digits,
-and which multipliers you practise under Practice/ Multipliers.
-When you have solved one, the next one comes at once.</source>
-        <translation>Entraînement/ Nouvel exercice
-Le programme te pose un exercice et place le curseur dans le produit.
-Choisis le nombre de chiffres du multiplicande dans Entraînement/ Chiffres,
-et les multiplicateurs à travailler dans Entraînement/ Multiplicateurs.
-Quand tu en as résolu un, le suivant arrive tout de suite.</translation>
-    </message>
-    <message>
-        <source>Practice/ Multipliers/ What I Get Wrong
-The tutor notes every digit you get wrong the first time, by multiplier
-and by step, and sets more exercises with the rules you find hardest.
-An exercise you slipped on comes back a few exercises later with new numbers.</source>
-        <translation>Entraînement/ Multiplicateurs/ Ce que je rate
-Le programme note chaque chiffre raté au premier essai, par multiplicateur
-et par étape, et pose plus d'exercices avec les règles qui te semblent les plus difficiles.
-Un exercice où tu t'es trompé revient quelques exercices plus tard avec d'autres nombres.</translation>
     </message>
     <message>
         <source>Practice/ Clear Sheet
 Press Esc on the work page to leave an exercise and start again.</source>
         <translation>Entraînement/ Effacer la feuille
 Appuie sur Échap dans la page de calcul pour quitter un exercice et recommencer.</translation>
-    </message>
-    <message>
-        <source>Practice/ Progress
-Shows how many exercises you solved and which rules you know best.
-Practice/ Save Progress... writes your exercises to a file for your teacher.</source>
-        <translation>Entraînement/ Progrès
-Montre combien d'exercices tu as résolus et quelles règles tu connais le mieux.
-Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier pour ton enseignant.</translation>
     </message>
     <message>
         <source>Brenvola Multiplication %1</source>
@@ -916,7 +803,7 @@ Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier 
     </message>
     <message>
         <source>Please tell your teacher.</source>
-        <translation>Dis-le à ton enseignant.</translation>
+        <translation>Dis-le à ta maîtresse ou à ton maître.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -925,10 +812,6 @@ Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier 
     <message>
         <source>Multiply without the tables!</source>
         <translation>Multiplie sans les tables !</translation>
-    </message>
-    <message>
-        <source>Numiro shows students another way to understand multiplication without tables. The method can be understood through Algebra. See the book for more information. Details about the book are at the web site. </source>
-        <translation>Numiro montre aux élèves une autre façon de comprendre la multiplication sans les tables. La méthode s'explique grâce à l'algèbre. Pour en savoir plus, consulte le livre. Les détails sur le livre se trouvent sur le site web. </translation>
     </message>
     <message>
         <source>Free software for every classroom</source>
@@ -948,11 +831,11 @@ Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier 
     </message>
     <message>
         <source>It needs no network. It writes a file only when you save your progress, and between runs it keeps one setting, the zoom, so every pupil starts with a clean sheet.</source>
-        <translation>Il n'a pas besoin de réseau. Il n'écrit un fichier que quand tu enregistres tes progrès, et d'une fois sur l'autre il ne garde qu'un réglage, le zoom : chaque élève commence avec une feuille blanche.</translation>
+        <translation>Il n'a pas besoin d'Internet. Il n'écrit un fichier que quand tu enregistres tes progrès, et d'une fois sur l'autre il ne garde qu'un réglage, le zoom : chaque élève commence avec une feuille blanche.</translation>
     </message>
     <message>
         <source>Found a problem? Tell your teacher,</source>
-        <translation>Un problème ? Dis-le à ton enseignant</translation>
+        <translation>Un problème ? Parles-en en classe,</translation>
     </message>
     <message>
         <source>or report it where you got the program.</source>
@@ -971,6 +854,130 @@ Zoom arrière (Ctrl et -) les rapetisse à nouveau.
 Taille réelle (Ctrl et 0) leur rend la taille pour laquelle elles ont été faites.
 La page de calcul n'est jamais plus petite que le zoom choisi. Dans une fenêtre plus grande, elle grandit encore jusqu'à remplir la fenêtre.
 Le programme retient le zoom pour la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>Enter a Multiplicand.
+It can have up to four digits. 
+We recommend that you start with a simple number,
+like 2222 or 3333.</source>
+        <translation>Tape un multiplicande.
+Il peut avoir jusqu'à quatre chiffres. 
+Nous te conseillons de commencer par un nombre simple, comme 2222 ou 3333.</translation>
+    </message>
+    <message>
+        <source>Which number is which?
+The first number of the multiplicand is its units digit, on the right: start there and work from right to left.
+The neighbor of a digit is the digit to its right; the first number has none.
+The last number, or left-hand number, is the digit furthest to the left.</source>
+        <translation>Quel chiffre est lequel ?
+Le premier chiffre du multiplicande est le chiffre des unités, tout à droite : tu commences par lui et tu avances de droite à gauche.
+Le voisin d'un chiffre est le chiffre juste à sa droite ; le premier chiffre n'a pas de voisin.
+Le dernier chiffre est le chiffre tout à gauche.</translation>
+    </message>
+    <message>
+        <source>When the product is complete, the tutor says "Very Good!" and empties the sheet, with the cursor in the multiplicand for your next problem.</source>
+        <translation>Quand le produit est complet, le programme dit « Très bien ! » et efface la feuille. Le curseur t'attend alors dans le multiplicande pour ton prochain calcul.</translation>
+    </message>
+    <message>
+        <source>To practice one rule on many numbers, enter a new multiplicand and the same multiplier each time, or let the tutor set exercises for a group of rules under Practice/ Multipliers.</source>
+        <translation>Pour t'entraîner à une règle sur beaucoup de nombres, tape chaque fois un nouveau multiplicande et le même multiplicateur, ou laisse le programme te poser des exercices sur un groupe de règles dans Entraînement/ Multiplicateurs.</translation>
+    </message>
+    <message>
+        <source>The Rule
+The whole rule for your multiplier is always shown, below the step guide.</source>
+        <translation>La règle
+La règle complète de ton multiplicateur est toujours affichée sous le guide pas à pas.</translation>
+    </message>
+    <message>
+        <source>Help/ Language
+Choose the language of the tutor. The exercise in hand stays as it is.</source>
+        <translation>Aide/ Langue
+Choisis la langue du programme. L'exercice en cours reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Practice/ New Exercise
+The tutor sets an exercise for you and puts the cursor in the product.
+Choose how many digits the multiplicand has under Practice/ Digits, and which multipliers you practise under Practice/ Multipliers.
+When you have solved one, the next one comes at once.</source>
+        <translation>Entraînement/ Nouvel exercice
+Le programme te pose un exercice et place le curseur dans le produit.
+Choisis le nombre de chiffres du multiplicande dans Entraînement/ Chiffres, et les multiplicateurs à travailler dans Entraînement/ Multiplicateurs.
+Quand tu en as résolu un, le suivant arrive tout de suite.</translation>
+    </message>
+    <message>
+        <source>Practice/ Multipliers/ What I Get Wrong
+The tutor notes every digit you get wrong the first time, by multiplier and by step, and sets more exercises with the rules you find hardest.
+An exercise you slipped on comes back a few exercises later with new numbers.</source>
+        <translation>Entraînement/ Multiplicateurs/ Ce que je rate
+Le programme note chaque chiffre raté au premier essai, par multiplicateur et par étape, et pose plus d'exercices avec les règles qui te semblent les plus difficiles.
+Un exercice où tu t'es trompé revient quelques exercices plus tard avec d'autres nombres.</translation>
+    </message>
+    <message>
+        <source>The keyboard
+F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
+TAB moves between the cells of the work page.
+Alt with the underlined letter of a menu opens it.</source>
+        <translation>Le clavier
+F10 ouvre la barre de menus : les touches fléchées permettent de s'y déplacer, Entrée choisit et Échap la referme.
+La touche TAB passe d'une case à l'autre sur la page de calcul.
+Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
+    </message>
+    <message>
+        <source>This program shows pupils another way to multiply, without the times tables, one digit at a time. Why the method works can be understood through Algebra.</source>
+        <translation>Ce programme montre aux élèves une autre façon de multiplier, sans les tables, chiffre après chiffre. L'algèbre permet de comprendre pourquoi la méthode marche.</translation>
+    </message>
+    <message>
+        <source>Practice/ Progress
+Shows how many exercises you solved and which rules you know best.
+Practice/ Save Progress... writes your exercises to a file for your teacher.
+The file has a line for each exercise you solved: when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
+        <translation>Entraînement/ Progrès
+Montre combien d'exercices tu as résolus et quelles règles tu connais le mieux.
+Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier pour ta maîtresse ou ton maître.
+Le fichier a une ligne pour chaque exercice résolu : quand, les nombres, les secondes qu'il t'a fallu, les essais ratés et leurs colonnes, et si la réponse était affichée. Un tableur l'ouvre.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressFile</name>
+    <message>
+        <source>time</source>
+        <translation>date et heure</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>multiplicande</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>multiplicateur</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produit</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>wrong tries</source>
+        <translation>essais ratés</translation>
+    </message>
+    <message>
+        <source>wrong columns</source>
+        <translation>colonnes ratées</translation>
+    </message>
+    <message>
+        <source>answer shown</source>
+        <translation>réponse affichée</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
     </message>
 </context>
 <context>
@@ -1020,14 +1027,6 @@ Le programme retient le zoom pour la prochaine fois.</translation>
         <translation>Secondes</translation>
     </message>
     <message>
-        <source>Wrong tries</source>
-        <translation>Essais ratés</translation>
-    </message>
-    <message>
-        <source>In columns</source>
-        <translation>Dans les colonnes</translation>
-    </message>
-    <message>
         <source>Exercises solved: %1</source>
         <translation>Exercices résolus : %1</translation>
     </message>
@@ -1036,20 +1035,34 @@ Le programme retient le zoom pour la prochaine fois.</translation>
         <translation>Chiffres du produit justes du premier coup : %1 sur %2</translation>
     </message>
     <message>
-        <source>Median time per exercise: none yet</source>
-        <translation>Temps médian par exercice : pas encore</translation>
-    </message>
-    <message numerus="yes">
-        <source>Median time per exercise: %n second(s)</source>
-        <translation><numerusform>Temps médian par exercice : %n seconde</numerusform><numerusform>Temps médian par exercice : %n secondes</numerusform></translation>
-    </message>
-    <message>
-        <source>Answer shown</source>
-        <translation>Réponse affichée</translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation>oui</translation>
+    </message>
+    <message>
+        <source>Wrong
+tries</source>
+        <translation>Essais
+ratés</translation>
+    </message>
+    <message>
+        <source>In
+columns</source>
+        <translation>Colonnes
+ratées</translation>
+    </message>
+    <message>
+        <source>Answer
+shown</source>
+        <translation>Réponse
+affichée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Typical time per exercise: %n second(s)</source>
+        <translation><numerusform>Temps habituel pour un exercice : %n seconde</numerusform><numerusform>Temps habituel pour un exercice : %n secondes</numerusform></translation>
+    </message>
+    <message>
+        <source>Typical time per exercise: none yet</source>
+        <translation>Temps habituel pour un exercice : pas encore</translation>
     </message>
 </context>
 <context>
@@ -1079,11 +1092,11 @@ Le programme retient le zoom pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Do this to the left-hand number as well.</source>
-        <translation>Fais de même avec le nombre tout à gauche.</translation>
+        <translation>Fais de même avec le chiffre tout à gauche.</translation>
     </message>
     <message>
         <source>Rule for Zero:</source>
-        <translation>Règle du zéro :</translation>
+        <translation>Pour multiplier par 0 :</translation>
     </message>
     <message>
         <source>Zero times any number is Zero!</source>
@@ -1091,7 +1104,7 @@ Le programme retient le zoom pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Rule for One:</source>
-        <translation>Règle du un :</translation>
+        <translation>Pour multiplier par 1 :</translation>
     </message>
     <message>
         <source>Simply copy down the number unchanged!</source>
@@ -1099,7 +1112,7 @@ Le programme retient le zoom pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Rule for Two:</source>
-        <translation>Règle du deux :</translation>
+        <translation>Pour multiplier par 2 :</translation>
     </message>
     <message>
         <source>Add each digit of the multiplicand to itself. Add "carried tens". Write down the result.</source>
@@ -1107,51 +1120,47 @@ Le programme retient le zoom pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Rule for Three:</source>
-        <translation>Règle du trois :</translation>
+        <translation>Pour multiplier par 3 :</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>Soustrais de DIX le premier nombre du multiplicande. Double le résultat. Si le nombre de départ est impair, ajoute CINQ. Écris le résultat.</translation>
-    </message>
-    <message>
-        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number of the multiplicand.</source>
-        <translation>Soustrais de NEUF chaque nombre du milieu. Double le résultat. Ajoute la MOITIÉ du voisin, sans la fraction. Si le nombre de départ est impair, ajoute CINQ. Fais de même avec le dernier nombre du multiplicande.</translation>
+        <translation>Soustrais de DIX le chiffre des unités du multiplicande (tout à droite). Double le résultat. Si ce chiffre est impair, ajoute CINQ. Écris le résultat.</translation>
     </message>
     <message>
         <source>Take HALF the last number and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Prends la MOITIÉ du dernier nombre et diminue-la de DEUX. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Prends la MOITIÉ du chiffre tout à gauche, sans le reste, et diminue-la de DEUX. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Rule for Four:</source>
-        <translation>Règle du quatre :</translation>
+        <translation>Pour multiplier par 4 :</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. If the original number is Odd, add FIVE. Write down the result.</source>
-        <translation>Soustrais de DIX le premier nombre du multiplicande. Si le nombre de départ est impair, ajoute CINQ. Écris le résultat.</translation>
+        <translation>Soustrais de DIX le chiffre des unités du multiplicande (tout à droite). Si ce chiffre est impair, ajoute CINQ. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result.</source>
-        <translation>Soustrais de NEUF chaque nombre. Ajoute la MOITIÉ du voisin, sans la fraction. Si le nombre de départ est impair, ajoute CINQ. Fais de même avec le dernier nombre. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Soustrais de NEUF chaque chiffre. Ajoute la MOITIÉ de son voisin de droite, sans le reste. Si le chiffre de départ est impair, ajoute CINQ. Fais de même avec le chiffre tout à gauche. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Take HALF of the left-hand number, and subtract ONE. Add "carried tens". Write down the result.</source>
-        <translation>Prends la MOITIÉ du nombre tout à gauche et soustrais UN. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Prends la MOITIÉ du chiffre tout à gauche, sans le reste, et soustrais UN. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Rule for Five:</source>
-        <translation>Règle du cinq :</translation>
+        <translation>Pour multiplier par 5 :</translation>
     </message>
     <message>
         <source>Just LOOK at the number to see if it is Odd or Even.</source>
-        <translation>REGARDE simplement le nombre pour voir s'il est impair ou pair.</translation>
+        <translation>REGARDE simplement le chiffre pour voir s'il est impair ou pair.</translation>
     </message>
     <message>
         <source>If the original number is even, say ZERO, but if the original number is Odd, say FIVE.</source>
-        <translation>Si le nombre de départ est pair, dis ZÉRO ; mais si le nombre de départ est impair, dis CINQ.</translation>
+        <translation>Si le chiffre est pair, dis ZÉRO ; mais s'il est impair, dis CINQ.</translation>
     </message>
     <message>
         <source>Add HALF of the neighbor without the fractions. Write down the result</source>
-        <translation>Ajoute la MOITIÉ du voisin, sans la fraction. Écris le résultat.</translation>
+        <translation>Ajoute la MOITIÉ de son voisin de droite, sans le reste. Écris le résultat.</translation>
     </message>
     <message>
         <source>Interestingly, there will never be "carried tens" in this rule.</source>
@@ -1159,66 +1168,70 @@ Le programme retient le zoom pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Rule for Six:</source>
-        <translation>Règle du six :</translation>
+        <translation>Pour multiplier par 6 :</translation>
     </message>
     <message>
         <source>Take each number of the multiplicand in turn. Add HALF the neighbor.</source>
-        <translation>Prends tour à tour chaque nombre du multiplicande. Ajoute la MOITIÉ du voisin.</translation>
+        <translation>Prends tour à tour chaque chiffre du multiplicande, de droite à gauche. Ajoute la MOITIÉ de son voisin de droite, sans le reste.</translation>
     </message>
     <message>
         <source>If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Si le nombre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Si le chiffre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Rule for Seven:</source>
-        <translation>Règle du sept :</translation>
+        <translation>Pour multiplier par 7 :</translation>
     </message>
     <message>
         <source>Take each number of the multiplicand in turn.</source>
-        <translation>Prends tour à tour chaque nombre du multiplicande.</translation>
+        <translation>Prends tour à tour chaque chiffre du multiplicande, de droite à gauche.</translation>
     </message>
     <message>
         <source>Double it. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Write down the result.</source>
-        <translation>Double-le. Ajoute la MOITIÉ du voisin, sans la fraction. Si le nombre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Double-le. Ajoute la MOITIÉ de son voisin de droite, sans le reste. Si le chiffre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Rule for Eight:</source>
-        <translation>Règle du huit :</translation>
+        <translation>Pour multiplier par 8 :</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Double the result. Write down the result.</source>
-        <translation>Soustrais de DIX le premier nombre du multiplicande. Double le résultat. Écris le résultat.</translation>
+        <translation>Soustrais de DIX le chiffre des unités du multiplicande (tout à droite). Double le résultat. Écris le résultat.</translation>
     </message>
     <message>
         <source>Subtract each following number from NINE. Double the result. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
-        <translation>Soustrais de NEUF chaque nombre suivant. Double le résultat. Ajoute le voisin ENTIER. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Soustrais de NEUF chaque chiffre suivant. Double le résultat. Ajoute son voisin de droite ENTIER. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Take the left-hand number, and reduce it by TWO. Add "carried tens". Write down the result.</source>
-        <translation>Prends le nombre tout à gauche et diminue-le de DEUX. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Prends le chiffre tout à gauche et diminue-le de DEUX. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
     <message>
         <source>Rule for Nine:</source>
-        <translation>Règle du neuf :</translation>
+        <translation>Pour multiplier par 9 :</translation>
     </message>
     <message>
         <source>Subtract the first number of the multiplicand from TEN. Write down the result.</source>
-        <translation>Soustrais de DIX le premier nombre du multiplicande. Écris le résultat.</translation>
-    </message>
-    <message>
-        <source>Subtract each number from NINE. Add the WHOLE neighbor. Write down the result.</source>
-        <translation>Soustrais de NEUF chaque nombre. Ajoute le voisin ENTIER. Écris le résultat.</translation>
+        <translation>Soustrais de DIX le chiffre des unités du multiplicande (tout à droite). Écris le résultat.</translation>
     </message>
     <message>
         <source>Take the left hand number and reduce it by ONE. Add "carried tens". Write down the result.</source>
-        <translation>Prends le nombre tout à gauche et diminue-le de UN. Ajoute la « retenue ». Écris le résultat.</translation>
+        <translation>Prends le chiffre tout à gauche et diminue-le de UN. Ajoute la « retenue ». Écris le résultat.</translation>
+    </message>
+    <message>
+        <source>Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add "carried tens". Do this to the last number of the multiplicand.</source>
+        <translation>Soustrais de NEUF chaque chiffre du milieu. Double le résultat. Ajoute la MOITIÉ de son voisin de droite, sans le reste. Si le chiffre de départ est impair, ajoute CINQ. Ajoute la « retenue ». Fais de même avec le chiffre tout à gauche du multiplicande.</translation>
+    </message>
+    <message>
+        <source>Subtract each number from NINE. Add the WHOLE neighbor. Add "carried tens". Write down the result.</source>
+        <translation>Soustrais de NEUF chaque chiffre. Ajoute son voisin de droite ENTIER. Ajoute la « retenue ». Écris le résultat.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
-        <translation>Un tuteur pour la méthode Brenvola de multiplication rapide.</translation>
+        <translation>Un logiciel pour apprendre la méthode Brenvola de multiplication rapide.</translation>
     </message>
     <message>
         <source>Sets the exercises of the Practice menu from &lt;number&gt;, so that a run can be repeated.</source>

@@ -11,7 +11,8 @@ translators. A text that counts (its "%n" has plural forms) has a list of
 forms as its translation, in the language's order (one, then many, for the
 four languages here). A .ts file's language comes from its name
 (brenvola_de.ts); English has only the plural forms. Every message gets the
-memory's translation and loses its "unfinished" mark.
+memory's translation and loses its "unfinished" mark. A text of the memory
+that no message uses any more is named, so that it can be taken out.
 """
 
 import json
@@ -26,11 +27,13 @@ def memory_of(folder: pathlib.Path, language: str) -> dict:
     return {entry["en"]: entry["tr"] for entry in entries}
 
 
-def fill(ts_path: pathlib.Path, memory: dict) -> list:
+def fill(ts_path: pathlib.Path, memory: dict) -> tuple:
     tree = ElementTree.parse(ts_path)
     missing = []
+    used = set()
     for message in tree.iter("message"):
         source = message.findtext("source")
+        used.add(source)
         translation = message.find("translation")
         if translation is None:
             translation = ElementTree.SubElement(message, "translation")
@@ -55,7 +58,7 @@ def fill(ts_path: pathlib.Path, memory: dict) -> list:
     text = ts_path.read_text(encoding="utf-8")
     text = re.sub(r"^<\?xml[^>]*\?>\n?", '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n', text)
     ts_path.write_text(text if text.endswith("\n") else text + "\n", encoding="utf-8")
-    return missing
+    return missing, [source for source in memory if source not in used]
 
 
 def main() -> int:
@@ -67,9 +70,11 @@ def main() -> int:
     for name in sys.argv[2:]:
         path = pathlib.Path(name)
         language = path.stem.rsplit("_", 1)[-1]
-        missing = fill(path, memory_of(folder, language))
+        missing, unused = fill(path, memory_of(folder, language))
         for source in missing:
             print(f"{path.name}: no translation for {source!r}", file=sys.stderr)
+        for source in unused:
+            print(f"{language}.json: no longer used: {source!r}", file=sys.stderr)
         failed = failed or bool(missing)
     return 1 if failed else 0
 

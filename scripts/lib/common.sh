@@ -9,9 +9,14 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # the digit cells prefer.
 build_packages=(cmake g++ make qt6-base-dev qt6-l10n-tools fonts-comic-neue)
 
+# What the tutor needs to run besides Qt: Qt's own translations, so that its
+# boxes, the file dialog and the names of keys speak the pupil's language.
+run_packages=(qt6-translations-l10n)
+
 # What the tests need besides: Qt's private headers, through which the test
-# that listens as a screen reader switches Qt's accessibility on.
-test_packages=(qt6-base-private-dev)
+# that listens as a screen reader switches Qt's accessibility on, and Qt's
+# translations, which a test checks are loaded.
+test_packages=(qt6-base-private-dev "${run_packages[@]}")
 
 # ensure_packages NAME...: installs those of the Debian packages that are
 # missing, as root or through sudo.

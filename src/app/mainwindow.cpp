@@ -4,6 +4,7 @@
 #include "hearing.h"
 #include "layout.h"
 #include "mainlayout.h"
+#include "progressfile.h"
 #include "progressview.h"
 #include "rules.h"
 #include "widgets.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,6 +72,7 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     m_sinceStart.start();
     m_now = [this] { return engine::Stopwatch::Time(m_sinceStart.elapsed()); };
     m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu(), m_keptZoom);
+    nameProgram();
     connect(m_zoom, &ui::Zoom::rescaled, this, [this](QWidget *page) {
         if (page->isAncestorOf(m_guide))
             fitGuide();
@@ -146,11 +149,21 @@ void MainWindow::retranslate()
 {
     m_textsLanguage = m_languages.current();
     ui::retranslateLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
+    nameProgram();
     render();
     if (m_progressView) {
         m_progressView->retranslate();
         m_progressView->showProgress(m_progress);
     }
+}
+
+// The desktop adds the program's name to the title of each of its windows
+// (the boxes, the file dialog) unless the title ends with it, and the boxes
+// are titled with it: the window's title in the pupil's language is that
+// name, so that no English is added to a German title.
+void MainWindow::nameProgram()
+{
+    QGuiApplication::setApplicationDisplayName(windowTitle());
 }
 
 QString MainWindow::problemText(const engine::Outcome &outcome) const
@@ -482,7 +495,7 @@ void MainWindow::saveProgress()
         path += QStringLiteral(".csv");
     // Written whole or not at all: a failure leaves no partial file behind.
     QSaveFile file(path);
-    const QByteArray csv = QByteArray::fromStdString(m_progress.toCsv());
+    const QByteArray csv = app::progressFile(m_progress, app::readerLocale(m_languages.current()));
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
         showError(tr("The progress could not be saved in %1; please choose another place.")
                       .arg(QDir::toNativeSeparators(path)));

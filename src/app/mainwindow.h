@@ -60,6 +60,7 @@ protected:
 private:
     void bindComponents();
     void retranslate();
+    void nameProgram();
     QString problemText(const engine::Outcome &outcome) const;
     void run(int command);
 

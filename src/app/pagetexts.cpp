@@ -156,7 +156,7 @@ QStringList helpLines()
                                        "Click on Work Page in the menu to open it."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Enter a Multiplicand.\n"
-                                       "This can be any four numbers. \n"
+                                       "It can have up to four digits. \n"
                                        "We recommend that you start with a simple number,\n"
                                        "like 2222 or 3333."),
         "",
@@ -171,12 +171,15 @@ QStringList helpLines()
                                        "Follow the advice given below the product.\n"
                                        "Practice each rule until you know it as well as the times table."),
         "",
+        QT_TRANSLATE_NOOP("PageTexts", "Which number is which?\n"
+                                       "The first number of the multiplicand is its units digit, on the right: start there and work from right to left.\n"
+                                       "The neighbor of a digit is the digit to its right; the first number has none.\n"
+                                       "The last number, or left-hand number, is the digit furthest to the left."),
         "",
-        QT_TRANSLATE_NOOP("PageTexts", "Once you have solved the problem, you can use the TAB key to move back once the product is in place if you wish to review your steps."),
         "",
-        QT_TRANSLATE_NOOP("PageTexts", "After a solved problem you may enter another multiplicand\n"
-                                       "and keep the multiplier, to practice one rule on many numbers.\n"
-                                       "Use the TAB key to move the cursor to the multiplicand and then to the multiplier."),
+        QT_TRANSLATE_NOOP("PageTexts", "When the product is complete, the tutor says \"Very Good!\" and empties the sheet, with the cursor in the multiplicand for your next problem."),
+        "",
+        QT_TRANSLATE_NOOP("PageTexts", "To practice one rule on many numbers, enter a new multiplicand and the same multiplier each time, or let the tutor set exercises for a group of rules under Practice/ Multipliers."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Incorrect answers are not accepted. If the number you type into the product field does not appear, it is not correct. \n"
                                        "Read the rules and guidelines again.\n"
@@ -187,14 +190,17 @@ QStringList helpLines()
                                        "The step by step guidance gives you advice on each step.\n"
                                        "You will find it in the box just below the product fields."),
         "",
-        QT_TRANSLATE_NOOP("PageTexts", "Help/ Show Rules\n"
-                                       "The entire algorithm is visible below the guidance box."),
+        QT_TRANSLATE_NOOP("PageTexts", "The Rule\n"
+                                       "The whole rule for your multiplier is always shown, below the step guide."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Help/ Show Answer \n"
                                        "Checking it displays the product to the right of the\n"
                                        "product fields.\n"
                                        "You may check it while you are working.\n"
                                        "Click on it again to uncheck it and remove the answer."),
+        "",
+        QT_TRANSLATE_NOOP("PageTexts", "Help/ Language\n"
+                                       "Choose the language of the tutor. The exercise in hand stays as it is."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "View/ Zoom In, Zoom Out, Actual Size\n"
                                        "Zoom In (Ctrl and +) makes the pages larger, up to three times their size.\n"
@@ -205,12 +211,12 @@ QStringList helpLines()
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Practice/ New Exercise\n"
                                        "The tutor sets an exercise for you and puts the cursor in the product.\n"
-                                       "Choose how many digits the multiplicand has under Practice/ Digits,\n"
+                                       "Choose how many digits the multiplicand has under Practice/ Digits, "
                                        "and which multipliers you practise under Practice/ Multipliers.\n"
                                        "When you have solved one, the next one comes at once."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Practice/ Multipliers/ What I Get Wrong\n"
-                                       "The tutor notes every digit you get wrong the first time, by multiplier\n"
+                                       "The tutor notes every digit you get wrong the first time, by multiplier "
                                        "and by step, and sets more exercises with the rules you find hardest.\n"
                                        "An exercise you slipped on comes back a few exercises later with new numbers."),
         "",
@@ -219,7 +225,14 @@ QStringList helpLines()
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Practice/ Progress\n"
                                        "Shows how many exercises you solved and which rules you know best.\n"
-                                       "Practice/ Save Progress... writes your exercises to a file for your teacher."),
+                                       "Practice/ Save Progress... writes your exercises to a file for your teacher.\n"
+                                       "The file has a line for each exercise you solved: when, the numbers, the seconds it took, "
+                                       "the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it."),
+        "",
+        QT_TRANSLATE_NOOP("PageTexts", "The keyboard\n"
+                                       "F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.\n"
+                                       "TAB moves between the cells of the work page.\n"
+                                       "Alt with the underlined letter of a menu opens it."),
         "",
         "",
         "",
@@ -251,13 +264,12 @@ QString aboutSlogan()
 
 QString aboutDescription()
 {
-    // Word for word as the page has always shown it, "Numiro" and the
-    // trailing blank included.
+    // Only what is true of this program: it names no book or site the
+    // pupil could not find.
     return translated(QT_TRANSLATE_NOOP("PageTexts",
-                                        "Numiro shows students another way to understand multiplication "
-                                        "without tables. The method can be understood through Algebra. "
-                                        "See the book for more information. Details about the book are "
-                                        "at the web site. "));
+                                        "This program shows pupils another way to multiply, without the "
+                                        "times tables, one digit at a time. Why the method works can be "
+                                        "understood through Algebra."));
 }
 
 QStringList aboutFactLines(const QString &version)

@@ -12,7 +12,7 @@ namespace app {
 // three empty lines; at most 66 characters a line.
 QStringList storyLines();
 
-// MemoHelp: the user guide, sixteen blocks; a block ends at an empty line.
+// MemoHelp: the user guide, twenty-four blocks; a block ends at an empty line.
 QStringList helpLines();
 
 // The story page header below the title, in the order Label5, Label8, Label9,

@@ -16,6 +16,9 @@ namespace {
 
 // How many of the last exercises the list shows.
 constexpr int ListedExercises = 20;
+// A bar's label may take two lines ("Pasos / intermedios").
+constexpr int LabelLines = 2;
+constexpr Qt::Alignment LabelAlignment = Qt::AlignHCenter | Qt::AlignTop;
 
 QColor colourFor(const engine::Tally &tally)
 {
@@ -49,12 +52,15 @@ QString kindName(engine::StepKind kind)
     return {};
 }
 
+// A heading that wraps rather than lose its end in a narrow window or a
+// long language.
 QLabel *heading(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
+    label->setWordWrap(true);
     return label;
 }
 
@@ -92,13 +98,37 @@ QString RateChart::textAlternative() const
 
 QSize RateChart::sizeHint() const
 {
-    return {400, 8 * fontMetrics().height()};
+    return {400, (7 + LabelLines) * fontMetrics().height()};
 }
 
 QSize RateChart::minimumSizeHint() const
 {
-    const int slot = fontMetrics().horizontalAdvance(QStringLiteral("00/00")) + 4;
-    return {slot * int(std::max<std::size_t>(m_bars.size(), 1)), 6 * fontMetrics().height()};
+    // Each slot holds the counts and the longest word of its label.
+    int widest = fontMetrics().horizontalAdvance(QStringLiteral("00/00"));
+    for (const Bar &bar : m_bars) {
+        for (const QString &word : bar.label.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(word));
+    }
+    return {(widest + 4) * int(std::max<std::size_t>(m_bars.size(), 1)), (5 + LabelLines) * fontMetrics().height()};
+}
+
+QRectF RateChart::plotArea() const
+{
+    // A line of counts above the tallest bar and the labels below.
+    const int line = fontMetrics().height();
+    return QRectF(rect()).adjusted(2, line + 2, -2, -(LabelLines * line + 4));
+}
+
+QRectF RateChart::labelRect(std::size_t index) const
+{
+    const QRectF area = plotArea();
+    const qreal slot = area.width() / qreal(std::max<std::size_t>(m_bars.size(), 1));
+    return {area.left() + slot * qreal(index), area.bottom() + 3, slot, qreal(LabelLines * fontMetrics().height())};
+}
+
+int RateChart::labelFlags()
+{
+    return int(LabelAlignment) | Qt::TextWordWrap;
 }
 
 void RateChart::paintEvent(QPaintEvent *)
@@ -107,10 +137,8 @@ void RateChart::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics metrics = fontMetrics();
-    const int line = metrics.height();
-    // A line of counts above the tallest bar and a line of labels below.
-    const QRectF area = QRectF(rect()).adjusted(2, line + 2, -2, -(line + 4));
+    const int line = fontMetrics().height();
+    const QRectF area = plotArea();
     const qreal slot = area.width() / qreal(m_bars.size());
     const qreal barWidth = slot * 0.6;
 
@@ -130,7 +158,7 @@ void RateChart::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::WindowText));
         const QString above = bar.tally.firstTries ? counts(bar.tally) : QStringLiteral("-");
         painter.drawText(QRectF(centre - slot / 2, shape.top() - line - 1, slot, line), Qt::AlignCenter, above);
-        painter.drawText(QRectF(centre - slot / 2, area.bottom() + 3, slot, line), Qt::AlignCenter, bar.label);
+        painter.drawText(labelRect(i), labelFlags(), bar.label);
     }
 }
 
@@ -148,6 +176,7 @@ ProgressView::ProgressView(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_summary->setWordWrap(true);
     m_summary->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_summary);
     layout->addWidget(m_byMultiplierTitle);
@@ -157,6 +186,9 @@ ProgressView::ProgressView(QWidget *parent)
     layout->addWidget(m_exercisesTitle);
     m_exercises->setRootIsDecorated(false);
     m_exercises->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The last column as wide as its text, not the rest of the list: the
+    // list then fits the page as long as its texts do.
+    m_exercises->header()->setStretchLastSection(false);
     layout->addWidget(m_exercises, 1);
     retranslate();
 }
@@ -170,8 +202,9 @@ void ProgressView::retranslate()
     m_byKind->setAccessibleName(m_byKindTitle->text());
     m_exercisesTitle->setText(tr("The last exercises"));
     m_exercises->setAccessibleName(m_exercisesTitle->text());
-    m_exercises->setHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong tries"), tr("In columns"),
-                                       tr("Answer shown")});
+    // A header may take two lines, so that the list fits the page's width.
+    m_exercises->setHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong\ntries"), tr("In\ncolumns"),
+                                  tr("Answer\nshown")});
 }
 
 void ProgressView::setScale(double scale)
@@ -190,13 +223,14 @@ void ProgressView::showProgress(const engine::Progress &progress)
 {
     const engine::Tally digits = progress.digits();
     const auto median = progress.medianSeconds();
+    // The median, in words a child of ten reads.
     m_summary->setText(tr("Exercises solved: %1").arg(progress.solved()) + QLatin1Char('\n')
                        + tr("Product digits right the first time: %1 of %2")
                              .arg(digits.rightFirstTime)
                              .arg(digits.firstTries)
                        + QLatin1Char('\n')
-                       + (median ? tr("Median time per exercise: %n second(s)", nullptr, int(std::lround(*median)))
-                                 : tr("Median time per exercise: none yet")));
+                       + (median ? tr("Typical time per exercise: %n second(s)", nullptr, int(std::lround(*median)))
+                                 : tr("Typical time per exercise: none yet")));
 
     std::vector<RateChart::Bar> byMultiplier;
     for (int m = 0; m <= 9; ++m)
@@ -218,7 +252,8 @@ void ProgressView::showProgress(const engine::Progress &progress)
         for (const int column : result.wrongColumns())
             columns << QString::number(column);
         new QTreeWidgetItem(m_exercises,
-                            {QString::fromStdString(result.time).section(QLatin1Char('T'), 1),
+                            // Hours and minutes: the seconds are in the saved file.
+                            {QString::fromStdString(result.time).section(QLatin1Char('T'), 1).left(5),
                              QStringLiteral("%1 \u00d7 %2 = %3")
                                  .arg(result.multiplicand)
                                  .arg(result.multiplier)

@@ -32,11 +32,17 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Where the label of a bar is drawn, and how: wrapped in its slot, on
+    // two lines at most.
+    QRectF labelRect(std::size_t index) const;
+    static int labelFlags();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRectF plotArea() const;
+
     std::vector<Bar> m_bars;
 };
 

@@ -9,13 +9,24 @@ namespace engine {
 
 namespace {
 
-// to_chars rather than printf: the window sets the pupil's locale, and a
-// decimal comma would split the field.
-std::string oneDecimal(double value)
+// to_chars rather than printf: the decimal point is the reader's, whatever
+// locale the program runs in.
+std::string oneDecimal(double value, char decimalPoint)
 {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
-    return std::string(text, end);
+    std::string written(text, end);
+    std::replace(written.begin(), written.end(), '.', decimalPoint);
+    return written;
+}
+
+// "2026-12-13T14:05:09" as "2026-12-13 14:05:09", which spreadsheets take
+// for a date and time in every language; any other text as it is.
+std::string spreadsheetTime(std::string time)
+{
+    if (time.size() > 10 && time[10] == 'T' && time[4] == '-' && time[7] == '-')
+        time[10] = ' ';
+    return time;
 }
 
 std::string joined(const std::vector<int> &numbers, char separator)
@@ -116,30 +127,31 @@ Tally Progress::byColumn(int multiplier, int position) const
     return tally([&](const FirstTry &t) { return t.multiplier == multiplier && t.column.position == position; });
 }
 
-std::string Progress::toCsv() const
+std::string Progress::toCsv(const CsvFormat &format) const
 {
-    const auto row = [](const std::vector<std::string> &fields) {
+    const auto row = [&format](const auto &fields) {
         std::string line;
         for (const std::string &field : fields) {
             if (!line.empty())
-                line += ',';
-            line += csvField(field);
+                line += format.separator;
+            line += csvField(field, format.separator);
         }
         return line + '\n';
     };
-    std::string csv = row({"time", "multiplicand", "multiplier", "product", "seconds", "wrong tries", "wrong columns",
-                           "answer shown"});
+    std::string csv = row(format.headers);
     for (const ExerciseResult &e : solved_) {
-        csv += row({e.time, std::to_string(e.multiplicand), std::to_string(e.multiplier), std::to_string(e.product),
-                    oneDecimal(e.seconds), std::to_string(e.wrongTries()), joined(e.wrongColumns(), ' '),
-                    e.answerShown ? "yes" : "no"});
+        csv += row(std::vector<std::string>{
+            spreadsheetTime(e.time), std::to_string(e.multiplicand), std::to_string(e.multiplier),
+            std::to_string(e.product), oneDecimal(e.seconds, format.decimalPoint), std::to_string(e.wrongTries()),
+            joined(e.wrongColumns(), ' '), e.answerShown ? format.yes : format.no});
     }
     return csv;
 }
 
-std::string csvField(std::string_view text)
+std::string csvField(std::string_view text, char separator)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (text.find_first_of(special) == std::string_view::npos)
         return std::string(text);
     std::string quoted = "\"";
     for (const char c : text) {

@@ -6,6 +6,7 @@
 
 #include "worksheet.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,18 @@ struct Tally {
     friend bool operator==(const Tally &, const Tally &) = default;
 };
 
+// How a CSV file is written for the spreadsheet that opens it: where the
+// decimal point is a comma, the fields are separated by semicolons. The
+// words are the caller's, in the reader's language.
+struct CsvFormat {
+    char separator = ',';
+    char decimalPoint = '.';
+    std::array<std::string, 8> headers{"time", "multiplicand", "multiplier", "product", "seconds", "wrong tries",
+                                       "wrong columns", "answer shown"};
+    std::string yes = "yes";
+    std::string no = "no";
+};
+
 class Progress {
 public:
     // An abandoned exercise counts in the tallies, as its slips are as
@@ -68,8 +81,9 @@ public:
     Tally byRule(int multiplier, StepKind kind) const;
     Tally byColumn(int multiplier, int position) const;
 
-    // A header row, then one row per solved exercise.
-    std::string toCsv() const;
+    // A header row, then one row per solved exercise; the time with a space
+    // between date and time, as spreadsheets read it.
+    std::string toCsv(const CsvFormat &format = {}) const;
 
 private:
     struct FirstTry {
@@ -83,8 +97,8 @@ private:
     std::vector<FirstTry> firstTries_;
 };
 
-// The text as one CSV field: quoted when it holds a comma, a double quote,
-// a carriage return or a line feed, with its double quotes doubled.
-std::string csvField(std::string_view text);
+// The text as one CSV field: quoted when it holds the separator, a double
+// quote, a carriage return or a line feed, with its double quotes doubled.
+std::string csvField(std::string_view text, char separator = ',');
 
 } // namespace engine

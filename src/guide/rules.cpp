@@ -46,7 +46,7 @@ constexpr std::array<std::string_view, 9> RuleForThree{
     MiddleSteps,
     GUIDE_TEXT("Rules", "Subtract each middle number from NINE. Double the result. "
     "Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. "
-    "Do this to the last number of the multiplicand."),
+    "Add \"carried tens\". Do this to the last number of the multiplicand."),
     EmptyLine,
     LastStep,
     GUIDE_TEXT("Rules", "Take HALF the last number and reduce it by TWO. Add \"carried tens\". Write down the result."),
@@ -108,7 +108,7 @@ constexpr std::array<std::string_view, 10> RuleForNine{
     GUIDE_TEXT("Rules", "Subtract the first number of the multiplicand from TEN. Write down the result."),
     EmptyLine,
     MiddleSteps,
-    GUIDE_TEXT("Rules", "Subtract each number from NINE. Add the WHOLE neighbor. Write down the result."),
+    GUIDE_TEXT("Rules", "Subtract each number from NINE. Add the WHOLE neighbor. Add \"carried tens\". Write down the result."),
     LeftHandNumberAsWell,
     EmptyLine,
     LastStep,

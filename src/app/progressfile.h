@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "progress.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+
+namespace app {
+
+// The locale in which a spreadsheet of the pupil's language reads numbers:
+// the desktop's own where it speaks that language (Swiss German keeps its
+// decimal point), else the language's usual one.
+QLocale readerLocale(const QString &language);
+
+// The session's exercises as a CSV file that a spreadsheet set to the
+// locale opens with a double click: the headers in the language now
+// installed, the locale's decimal mark, semicolons where that mark is a
+// comma, and UTF-8 marked as such.
+QByteArray progressFile(const engine::Progress &progress, const QLocale &locale);
+
+} // namespace app
