@@ -14,7 +14,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -66,11 +65,11 @@ QStringList ruleLines(int multiplier)
 
 MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     : ui::Form(parent)
-    , m_practice(seed)
+    , m_now([this] { return engine::Stopwatch::Time(m_sinceStart.elapsed()); })
+    , m_session(seed, [this] { return m_now(); })
     , m_keptZoom(app::keptZoom())
 {
     m_sinceStart.start();
-    m_now = [this] { return engine::Stopwatch::Time(m_sinceStart.elapsed()); };
     m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu(), m_keptZoom);
     nameProgram();
     connect(m_zoom, &ui::Zoom::rescaled, this, [this](QWidget *page) {
@@ -153,7 +152,7 @@ void MainWindow::retranslate()
     render();
     if (m_progressView) {
         m_progressView->retranslate();
-        m_progressView->showProgress(m_progress);
+        m_progressView->showProgress(m_session.progress());
     }
 }
 
@@ -188,24 +187,24 @@ void MainWindow::bindComponents()
         QWidget *widget = find<QWidget>(QString::fromLatin1(row.name));
         const int p = row.position;
         switch (row.role) {
-        case app::Role::MultiplicandCell:
+        case app::Role::MultiplicandCell: {
+            const engine::Cell cell{engine::Family::Multiplicand, p};
             m_multiplicand.at(p - 1) = qobject_cast<QLineEdit *>(widget);
-            bind(widget, Event::Change, [this, p](QObject *) { onMultiplicandEdited(p); });
+            bind(widget, Event::Change, [this, cell](QObject *) { onEdited(cell); });
             if (p == 1)
-                bind(widget, Event::Exit, [this](QObject *) { onUnitsLeft(); });
+                bind(widget, Event::Exit, [this, cell](QObject *) { onLeft(cell); });
             break;
+        }
         case app::Role::MultiplierCell:
-            m_multiplier = qobject_cast<QLineEdit *>(widget);
-            bind(widget, Event::Enter, [this](QObject *) { onMultiplierEntered(); });
-            bind(widget, Event::Change, [this](QObject *) { onMultiplierEdited(); });
-            bind(widget, Event::Exit, [this](QObject *) { onMultiplierLeft(); });
+        case app::Role::ProductCell: {
+            const bool product = row.role == app::Role::ProductCell;
+            const engine::Cell cell{product ? engine::Family::Product : engine::Family::Multiplier, product ? p : 1};
+            (product ? m_product.at(p - 1) : m_multiplier) = qobject_cast<QLineEdit *>(widget);
+            bind(widget, Event::Enter, [this, cell](QObject *) { onEntered(cell); });
+            bind(widget, Event::Change, [this, cell](QObject *) { onEdited(cell); });
+            bind(widget, Event::Exit, [this, cell](QObject *) { onLeft(cell); });
             break;
-        case app::Role::ProductCell:
-            m_product.at(p - 1) = qobject_cast<QLineEdit *>(widget);
-            bind(widget, Event::Enter, [this, p](QObject *) { onProductEntered(p); });
-            bind(widget, Event::Change, [this, p](QObject *) { onProductEdited(p); });
-            bind(widget, Event::Exit, [this, p](QObject *) { onProductLeft(p); });
-            break;
+        }
         case app::Role::TensLabel:
             m_tens.at(p - 1) = qobject_cast<QLabel *>(widget);
             break;
@@ -282,13 +281,11 @@ void MainWindow::run(int command)
         break;
     case app::Command::NewExercise:
         selectPage(QStringLiteral("WorkPage"));
-        leaveExercise();
-        setNextExercise();
+        follow(m_session.newExercise());
         break;
     case app::Command::ClearSheet:
         selectPage(QStringLiteral("WorkPage"));
-        leaveExercise();
-        follow(m_exercise.clear());
+        follow(m_session.clearSheet());
         break;
     case app::Command::ShowProgress:
         showProgressPage();
@@ -300,8 +297,8 @@ void MainWindow::run(int command)
     case app::Command::TwoDigits:
     case app::Command::ThreeDigits:
     case app::Command::FourDigits:
-        m_digits = command - app::Command::OneDigit + 1;
-        checkOnly(m_digitItems.at(std::size_t(m_digits - 1)), m_digitItems);
+        m_session.setDigits(command - app::Command::OneDigit + 1);
+        checkOnly(m_digitItems.at(std::size_t(m_session.digits() - 1)), m_digitItems);
         break;
     case app::Command::AllMultipliers:
     case app::Command::MultipliersZeroOneTwo:
@@ -310,7 +307,7 @@ void MainWindow::run(int command)
     case app::Command::MultipliersEightNine:
     case app::Command::WhatIGetWrong: {
         const int index = command - app::Command::AllMultipliers;
-        m_multipliers = engine::MultiplierChoice(index);
+        m_session.setMultipliers(engine::MultiplierChoice(index));
         checkOnly(m_multiplierItems.at(std::size_t(index)), m_multiplierItems);
         break;
     }
@@ -331,12 +328,12 @@ void MainWindow::run(int command)
         break;
     case app::Command::ToggleAnswer:
         setChecked(m_showAnswer, !isChecked(m_showAnswer));
-        m_exercise.setAnswerShown(isChecked(m_showAnswer));
+        m_session.setAnswerShown(isChecked(m_showAnswer));
         render();
         break;
     case app::Command::ToggleGuide:
         setChecked(m_guideMe, !isChecked(m_guideMe));
-        m_exercise.setGuideOn(isChecked(m_guideMe));
+        m_session.setGuideOn(isChecked(m_guideMe));
         render();
         tellColumnInHand();
         break;
@@ -345,57 +342,30 @@ void MainWindow::run(int command)
 
 // ---- The pupil's events ------------------------------------------------------
 
-void MainWindow::onMultiplicandEdited(int position)
+void MainWindow::onEdited(engine::Cell cell)
 {
-    follow(m_exercise.multiplicandEdited(position, edited(m_multiplicand[position - 1])));
+    const QLineEdit *edit = this->cell(cell);
+    const engine::Outcome outcome = m_session.edited(cell, edited(edit));
+    // What became of a product digit is heard in the cell the pupil is in
+    // once the move is over; the text is the one typed, before it is shown.
+    follow(outcome, cell.family == engine::Family::Product ? app::verdictHeard(outcome.verdict, edit->text()) : QString());
 }
 
-void MainWindow::onUnitsLeft()
+void MainWindow::onEntered(engine::Cell cell)
 {
-    follow(m_exercise.unitsLeft());
+    follow(m_session.entered(cell));
 }
 
-void MainWindow::onMultiplierEntered()
+void MainWindow::onLeft(engine::Cell cell)
 {
-    m_exercise.multiplierEntered();
-    render();
-}
-
-void MainWindow::onMultiplierEdited()
-{
-    follow(m_exercise.multiplierEdited(edited(m_multiplier)));
-}
-
-void MainWindow::onMultiplierLeft()
-{
-    follow(m_exercise.multiplierLeft(!focusMovedByProgram()));
-}
-
-void MainWindow::onProductEntered(int position)
-{
-    follow(m_exercise.productEntered(position));
-}
-
-void MainWindow::onProductEdited(int position)
-{
-    QLineEdit *digit = m_product[position - 1];
-    const engine::Outcome outcome = m_exercise.productEdited(position, edited(digit));
-    follow(outcome, app::verdictHeard(outcome.verdict, digit->text()));
-}
-
-void MainWindow::onProductLeft(int position)
-{
-    follow(m_exercise.productLeft(position, !focusMovedByProgram()));
+    follow(m_session.left(cell, !focusMovedByProgram()));
 }
 
 void MainWindow::follow(const engine::Outcome &outcome, const QString &verdictHeard)
 {
-    if (m_exercise.productsStarted() != m_productsTimed) {
-        // A product row started again for a changed sheet leaves its tries behind.
-        if (auto abandoned = m_exercise.takeAbandoned())
-            record(std::move(*abandoned));
-        m_productsTimed = m_exercise.productsStarted();
-        m_stopwatch.start(m_now());
+    if (m_progressView && m_session.recorded() != m_recordsShown) {
+        m_recordsShown = m_session.recorded();
+        m_progressView->showProgress(m_session.progress());
     }
     render();
     if (outcome.problem != engine::Problem::None)
@@ -420,54 +390,12 @@ void MainWindow::follow(const engine::Outcome &outcome, const QString &verdictHe
 
 void MainWindow::praise()
 {
-    record(finished(true));
-    const bool setByTutor = m_exercise.setByTutor();
     showMessage(tr("Very Good!"));
     forgetColumns(nullptr);
-    // An exercise the tutor set is followed by the next one at once.
-    if (setByTutor)
-        setNextExercise();
-    else
-        follow(m_exercise.clear());
+    follow(m_session.next());
 }
 
 // ---- Practice ------------------------------------------------------------------
-
-void MainWindow::setNextExercise()
-{
-    const engine::SetExercise next = m_practice.next(m_digits, m_multipliers, m_progress);
-    follow(m_exercise.set(next.multiplicand, next.multiplier));
-}
-
-// The exercise in hand is left unfinished; what the pupil tried still counts.
-void MainWindow::leaveExercise()
-{
-    if (!m_exercise.columns().empty())
-        record(finished(false));
-}
-
-engine::ExerciseResult MainWindow::finished(bool solved) const
-{
-    engine::ExerciseResult result;
-    result.multiplicand = m_exercise.multiplicand();
-    result.multiplier = m_exercise.multiplier();
-    result.product = m_exercise.product();
-    result.columns = m_exercise.columns();
-    result.solved = solved;
-    result.setByTutor = m_exercise.setByTutor();
-    result.answerShown = m_exercise.answerSeen();
-    return result;
-}
-
-void MainWindow::record(engine::ExerciseResult result)
-{
-    result.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
-    result.seconds = double(m_stopwatch.elapsed(m_now()).count()) / 1000.0;
-    m_practice.finished(result);
-    m_progress.add(std::move(result));
-    if (m_progressView)
-        m_progressView->showProgress(m_progress);
-}
 
 void MainWindow::showProgressPage()
 {
@@ -478,7 +406,8 @@ void MainWindow::showProgressPage()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_progressView);
     }
-    m_progressView->showProgress(m_progress);
+    m_recordsShown = m_session.recorded();
+    m_progressView->showProgress(m_session.progress());
     selectPage(QStringLiteral("ProgressPage"));
 }
 
@@ -495,7 +424,7 @@ void MainWindow::saveProgress()
         path += QStringLiteral(".csv");
     // Written whole or not at all: a failure leaves no partial file behind.
     QSaveFile file(path);
-    const QByteArray csv = app::progressFile(m_progress, app::readerLocale(m_languages.current()));
+    const QByteArray csv = app::progressFile(m_session.progress(), app::readerLocale(m_languages.current()));
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
         showError(tr("The progress could not be saved in %1; please choose another place.")
                       .arg(QDir::toNativeSeparators(path)));
@@ -504,7 +433,7 @@ void MainWindow::saveProgress()
 void MainWindow::updateStopwatch()
 {
     const bool working = pageContainer()->currentPage() == m_workPage && m_openMenus == 0;
-    m_stopwatch.setCounting(working, m_now());
+    m_session.setWorking(working);
 }
 
 void MainWindow::checkOnly(QAction *chosen, const std::vector<QAction *> &group)
@@ -519,44 +448,44 @@ void MainWindow::render()
 {
     for (int p = 1; p <= engine::MultiplicandCells; ++p) {
         QLineEdit *digit = m_multiplicand[p - 1];
-        setText(digit, shown(m_exercise.multiplicandText(p)));
-        setShown(digit, m_exercise.multiplicandShown(p));
-        if (m_exercise.multiplicandMarked(p)) {
+        setText(digit, shown(exercise().multiplicandText(p)));
+        setShown(digit, exercise().multiplicandShown(p));
+        if (exercise().multiplicandMarked(p)) {
             setBorderNone(digit);
             setEditColor(digit, Lime);
         } else {
             restoreEditDefault(digit);
         }
     }
-    setText(m_multiplier, shown(m_exercise.multiplierText()));
+    setText(m_multiplier, shown(exercise().multiplierText()));
     for (int p = 1; p <= engine::ProductCells; ++p) {
         QLineEdit *digit = m_product[p - 1];
-        setText(digit, shown(m_exercise.productText(p)));
-        setShown(digit, m_exercise.productShown(p));
-        setEditColor(digit, m_exercise.highlighted() == p ? Yellow : windowColor());
+        setText(digit, shown(exercise().productText(p)));
+        setShown(digit, exercise().productShown(p));
+        setEditColor(digit, exercise().highlighted() == p ? Yellow : windowColor());
     }
     for (int p = 1; p <= engine::TensLabels; ++p) {
-        setText(m_tens[p - 1], shown(m_exercise.tensText(p)));
-        setShown(m_tens[p - 1], m_exercise.tensShown(p));
+        setText(m_tens[p - 1], shown(exercise().tensText(p)));
+        setShown(m_tens[p - 1], exercise().tensShown(p));
     }
-    const auto &answer = m_exercise.answer();
+    const auto &answer = exercise().answer();
     setText(m_answer, answer ? shown(*answer) : tr("showanswer"));
     setShown(m_answer, isChecked(m_showAnswer));
 
-    if (const int column = m_exercise.ringColumn()) {
+    if (const int column = exercise().ringColumn()) {
         m_ring->setFillColor(Lime);
         m_zoom->setDesignedLeft(m_ring, m_zoom->designedGeometry(m_multiplicand[column - 1]).x() - RingOffset);
         if (const QString name = app::ringName(column); name != m_ring->accessibleName())
             m_ring->setAccessibleName(name);
     }
-    setShown(m_ring, m_exercise.ringShown());
+    setShown(m_ring, exercise().ringShown());
     renderPanels();
 }
 
 void MainWindow::renderPanels()
 {
-    const PanelTexts now{m_exercise.panelsWritten(), m_exercise.rule(), m_exercise.guide(),
-                         m_exercise.panels(), m_languages.current()};
+    const PanelTexts now{exercise().panelsWritten(), exercise().rule(), exercise().guide(),
+                         exercise().panels(), m_languages.current()};
     const bool newLanguage = now.language != m_panelTexts.language;
     if (!now.written && newLanguage) {
         // The panels' first texts, until the sheet writes them.
@@ -586,7 +515,7 @@ void MainWindow::renderPanels()
             m_zoom->setDesignedHeight(m_rule, RuleHeightAlone);
         }
     }
-    setShown(m_guide, m_exercise.guideShown());
+    setShown(m_guide, exercise().guideShown());
     const bool guideChanged = now.guide != m_panelTexts.guide || now.layout != m_panelTexts.layout
         || now.language != m_panelTexts.language;
     m_panelTexts = now;
@@ -613,14 +542,14 @@ void MainWindow::fitGuide()
 // reader reads it on entering the cell, and again when it changes there.
 void MainWindow::tellColumnInHand()
 {
-    const int column = m_exercise.columnInHand();
+    const int column = exercise().columnInHand();
     QLineEdit *inHand = column > 0 ? m_product[column - 1] : nullptr;
     // The window's focus stays in the cell while a menu is open over it.
     if (!inHand || focusWidget() != inHand)
         return;
     forgetColumns(inHand);
     const QString verdict = std::exchange(m_verdictHeard, QString());
-    QString description = app::columnInHand(m_exercise);
+    QString description = app::columnInHand(exercise());
     if (!verdict.isEmpty())
         description = verdict + QLatin1Char(' ') + description;
     if (description != inHand->accessibleDescription()) {

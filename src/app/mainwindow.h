@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "exercise.h"
 #include "form.h"
 #include "languages.h"
-#include "practice.h"
-#include "progress.h"
-#include "stopwatch.h"
+#include "session.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -40,8 +37,8 @@ public:
     explicit MainWindow(std::uint64_t seed = std::random_device{}(), QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    const engine::Exercise &exercise() const { return m_exercise; }
-    const engine::Progress &progress() const { return m_progress; }
+    const engine::Exercise &exercise() const { return m_session.exercise(); }
+    const engine::Progress &progress() const { return m_session.progress(); }
     const ui::Zoom &zoom() const { return *m_zoom; }
     QLineEdit *cell(engine::Cell cell) const;
 
@@ -65,26 +62,16 @@ private:
     void run(int command);
 
     // Practice
-    void setNextExercise();
-    void leaveExercise();
-    // The exercise in hand as it ends, and its record with the time taken.
-    engine::ExerciseResult finished(bool solved) const;
-    void record(engine::ExerciseResult result);
     void showProgressPage();
     void saveProgress();
     // The exercise is timed only while the pupil can work on the sheet.
     void updateStopwatch();
     void checkOnly(QAction *chosen, const std::vector<QAction *> &group);
 
-    // The pupil's events on the work sheet
-    void onMultiplicandEdited(int position);
-    void onUnitsLeft();
-    void onMultiplierEntered();
-    void onMultiplierEdited();
-    void onMultiplierLeft();
-    void onProductEntered(int position);
-    void onProductEdited(int position);
-    void onProductLeft(int position);
+    // The pupil's events on the work sheet, handed to the session
+    void onEdited(engine::Cell cell);
+    void onEntered(engine::Cell cell);
+    void onLeft(engine::Cell cell);
 
     // Shows the sheet, then what the step led to: a box, the praise, a
     // move of the focus. The verdict heard goes to the cell the pupil is in
@@ -99,21 +86,17 @@ private:
     void tellColumnInHand();
     void forgetColumns(const QLineEdit *inHand);
 
-    engine::Exercise m_exercise;
-    engine::Practice m_practice;
+    // The clock the exercises are timed by, which tests may replace.
+    QElapsedTimer m_sinceStart;
+    std::function<engine::Stopwatch::Time()> m_now;
+    engine::Session m_session;
+    // The records the Progress page shows.
+    int m_recordsShown = 0;
     ui::Zoom *m_zoom = nullptr;
     // The zoom in the user's settings, and the wait before a new one is kept.
     int m_keptZoom;
     QTimer m_keepZoom;
-    engine::Progress m_progress;
-    int m_digits = 2;
-    engine::MultiplierChoice m_multipliers = engine::MultiplierChoice::All;
-    // Runs from the start of a product row to the end of its exercise.
-    engine::Stopwatch m_stopwatch;
-    int m_productsTimed = 0;
     int m_openMenus = 0;
-    QElapsedTimer m_sinceStart;
-    std::function<engine::Stopwatch::Time()> m_now;
     std::function<QString()> m_savePathHook;
 
     std::array<QLineEdit *, engine::MultiplicandCells> m_multiplicand{};
