@@ -87,7 +87,7 @@ void TestAccess::everyPartOfTheWorkPageHasItsOwnName()
 
     QHash<QString, QString> seen;
     for (const QString &part : parts) {
-        QObject *component = m_pupil->window->findComponent(part);
+        QObject *component = m_pupil->window->findChild<QObject *>(part);
         // What is hidden now is named all the same when it shows.
         const QString name = names.contains(component)
             ? names.value(component)

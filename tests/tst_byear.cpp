@@ -342,7 +342,7 @@ void TestByEar::pagesAreReadLineByLine()
     keys(page);
     QCOMPARE(m_pupil->focused(), text);
     QWidget *shown = m_pupil->widget(text);
-    const QString content = ui::Form::text(shown);
+    const QString content = shownText(shown);
     if (auto *memo = qobject_cast<QPlainTextEdit *>(shown)) {
         QCOMPARE(memo->textCursor().position(), 0);
         keys(QStringLiteral("Down Down"));
@@ -355,7 +355,7 @@ void TestByEar::pagesAreReadLineByLine()
         keys(QStringLiteral("Home ShiftEnd"));
         QCOMPARE(label->selectedText(), content);
     }
-    QCOMPARE(ui::Form::text(shown), content);
+    QCOMPARE(shownText(shown), content);
 }
 
 // The Help menu's check items tell a screen reader that they are check

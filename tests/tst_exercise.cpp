@@ -33,11 +33,6 @@ QString tensLabels(const Pupil &pupil)
     return labels;
 }
 
-QColor background(const QLineEdit *edit)
-{
-    return ui::Form::editColor(edit);
-}
-
 } // namespace
 
 class TestExercise : public QObject

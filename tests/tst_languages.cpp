@@ -51,7 +51,7 @@ bool needsNoTranslation(const QString &text)
     static const QRegularExpression number(QStringLiteral("^[0-9 .,\u00d7=:-]*$"));
     static const QStringList names{QStringLiteral("English"), QStringLiteral("Deutsch"),
                                    QStringLiteral("Fran\u00e7ais"), QStringLiteral("Espa\u00f1ol")};
-    return number.match(text).hasMatch() || names.contains(text);
+    return number.match(text).hasMatch() || names.contains(QString(text).remove(u'&'));
 }
 
 bool marked(const QString &text)

@@ -559,7 +559,7 @@ void TestZoom::zoomIsKept()
     next.show();
     QVERIFY(QTest::qWaitForWindowExposed(&next));
     QCOMPARE(next.centralWidget()->size(), next.zoom().minimumClientSize());
-    QCOMPARE(next.find<QLabel>(QStringLiteral("Label4"))->font().pixelSize(), qRound(20 * 1.75));
+    QCOMPARE(next.findChild<QLabel *>(QStringLiteral("Label4"))->font().pixelSize(), qRound(20 * 1.75));
     // Actual size is kept as nothing at all.
     QTest::keyClick(&next, Qt::Key_0, Qt::ControlModifier);
     QTRY_COMPARE(app::keptZoom(), 100);
@@ -617,8 +617,8 @@ void TestZoom::windowFitsTheScreen()
     const auto fits = [&] { return available.contains(window->frameGeometry()); };
     QTRY_VERIFY2(fits(), qPrintable(describe(window->frameGeometry()) + " on " + describe(available)));
 
-    window->find<QAction>(QStringLiteral("WorkPageItem"))->trigger();
-    QWidget *page = window->find<QWidget>(QStringLiteral("WorkPage"));
+    window->findChild<QAction *>(QStringLiteral("WorkPageItem"))->trigger();
+    QWidget *page = window->findChild<QWidget *>(QStringLiteral("WorkPage"));
     const auto inSight = [&](QWidget *cell) {
         QWidget *view = window.get();
         for (QWidget *w = page; w; w = w->parentWidget()) {
@@ -631,7 +631,7 @@ void TestZoom::windowFitsTheScreen()
     };
     // 4567 x 7 = 31969: the multiplicand, the multiplier and each product
     // cell the pupil types into are in sight when the pupil is in them.
-    QTest::mouseClick(window->find<QWidget>(QStringLiteral("Emd4")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Emd4")), Qt::LeftButton);
     for (const QChar key : QStringLiteral("4567796913")) {
         QWidget *cell = QApplication::focusWidget();
         QVERIFY2(inSight(cell), qPrintable(cell->objectName()));

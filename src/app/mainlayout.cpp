@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: its four pages, the work sheet and the menu.
+// The main window: its pages and the work sheet.
 
 #include "mainlayout.h"
 
@@ -14,7 +14,6 @@ using ui::Align;
 using ui::Component;
 using ui::FontStyle;
 using ui::Kind;
-using ui::MenuItem;
 using ui::WindowLayout;
 
 constexpr QRgb Cream = 0xFFFBF0;
@@ -70,71 +69,6 @@ const WindowLayout Window{
     .position = {713, 134},
     .clientSize = {440, 588},
     .icon = ":/pictures/icon16.png",
-};
-
-const MenuItem Menu[] = {
-    {.name = "StoryPageItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Story Page"), .command = Command::ShowStory},
-    {.name = "WorkPageItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Work Page"), .command = Command::ShowWork},
-    {.name = "Practice", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Practice"), .opensMenu = true},
-    {.name = "NewExerciseItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&New Exercise"), .parent = "Practice", .shortcuts = "Ctrl+N",
-     .command = Command::NewExercise,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Sets a new exercise on the work sheet")},
-    {.name = "ClearSheetItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Clear Sheet"), .parent = "Practice", .shortcuts = "Esc",
-     .command = Command::ClearSheet,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Leaves the exercise in hand and empties the work sheet")},
-    {.name = "Digits", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Digits"), .parent = "Practice", .opensMenu = true},
-    {.name = "OneDigitItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&1 Digit"), .parent = "Digits", .checkable = true,
-     .command = Command::OneDigit},
-    {.name = "TwoDigitsItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&2 Digits"), .parent = "Digits", .checkable = true, .checked = true,
-     .command = Command::TwoDigits},
-    {.name = "ThreeDigitsItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&3 Digits"), .parent = "Digits", .checkable = true,
-     .command = Command::ThreeDigits},
-    {.name = "FourDigitsItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&4 Digits"), .parent = "Digits", .checkable = true,
-     .command = Command::FourDigits},
-    {.name = "Multipliers", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Multipliers"), .parent = "Practice", .opensMenu = true},
-    {.name = "AllMultipliersItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&All"), .parent = "Multipliers", .checkable = true, .checked = true,
-     .command = Command::AllMultipliers},
-    {.name = "ZeroOneTwoItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&0, 1 and 2"), .parent = "Multipliers", .checkable = true,
-     .command = Command::MultipliersZeroOneTwo},
-    {.name = "FiveSixSevenItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&5, 6 and 7"), .parent = "Multipliers", .checkable = true,
-     .command = Command::MultipliersFiveSixSeven},
-    {.name = "ThreeFourItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&3 and 4"), .parent = "Multipliers", .checkable = true,
-     .command = Command::MultipliersThreeFour},
-    {.name = "EightNineItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&8 and 9"), .parent = "Multipliers", .checkable = true,
-     .command = Command::MultipliersEightNine},
-    {.name = "WhatIGetWrongItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&What I Get Wrong"), .parent = "Multipliers", .checkable = true,
-     .command = Command::WhatIGetWrong,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Sets more exercises with the rules and columns you get wrong")},
-    {.name = "ProgressItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "P&rogress"), .parent = "Practice", .shortcuts = "Ctrl+P",
-     .command = Command::ShowProgress},
-    {.name = "SaveProgressItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Save Progress..."), .parent = "Practice", .shortcuts = "Ctrl+S",
-     .command = Command::SaveProgress,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Writes this session's exercises to a file you choose")},
-    {.name = "View", .caption = QT_TRANSLATE_NOOP("MainWindow", "&View"), .opensMenu = true},
-    {.name = "ZoomInItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "Zoom &In"), .parent = "View",
-     .shortcuts = "Ctrl++; Ctrl+=", .command = Command::ZoomIn},
-    {.name = "ZoomOutItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "Zoom &Out"), .parent = "View",
-     .shortcuts = "Ctrl+-", .command = Command::ZoomOut},
-    {.name = "ActualSizeItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "Actual &Size"), .parent = "View",
-     .shortcuts = "Ctrl+0", .command = Command::ActualSize},
-    {.name = "AboutItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&About"), .command = Command::ShowAbout},
-    {.name = "Help", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Help"), .opensMenu = true},
-    {.name = "ContentsItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Contents"), .parent = "Help", .command = Command::ShowHelp},
-    {.name = "ShowAnswerItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "Show &Answer"), .parent = "Help", .checkable = true,
-     .command = Command::ToggleAnswer,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Shows the whole product to the right of the product cells")},
-    {.name = "GuideMeItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Guide Me"), .parent = "Help", .checkable = true, .checked = true,
-     .command = Command::ToggleGuide,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Shows a sentence on how to get the digit of the current column")},
-    // Each language by its own name, in every language.
-    {.name = "Language", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Language"), .parent = "Help", .opensMenu = true},
-    {.name = "EnglishItem", .caption = "&English", .parent = "Language", .checkable = true, .checked = true,
-     .command = Command::English},
-    {.name = "GermanItem", .caption = "&Deutsch", .parent = "Language", .checkable = true, .command = Command::German},
-    {.name = "FrenchItem", .caption = "&Fran\u00e7ais", .parent = "Language", .checkable = true,
-     .command = Command::French},
-    {.name = "SpanishItem", .caption = "E&spa\u00f1ol", .parent = "Language", .checkable = true,
-     .command = Command::Spanish},
 };
 
 const Component Components[] = {
@@ -270,24 +204,6 @@ const Component Components[] = {
 
 } // namespace
 
-const char *pageShownBy(int command)
-{
-    switch (command) {
-    case Command::ShowStory:
-        return "StoryPage";
-    case Command::ShowWork:
-        return "WorkPage";
-    case Command::ShowAbout:
-        return "AboutPage";
-    case Command::ShowHelp:
-        return "HelpPage";
-    case Command::ShowProgress:
-        return "ProgressPage";
-    default:
-        return nullptr;
-    }
-}
-
 const WindowLayout &mainWindowLayout()
 {
     return Window;
@@ -296,11 +212,6 @@ const WindowLayout &mainWindowLayout()
 std::span<const Component> mainComponents()
 {
     return Components;
-}
-
-std::span<const MenuItem> mainMenu()
-{
-    return Menu;
 }
 
 } // namespace app

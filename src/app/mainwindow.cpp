@@ -3,6 +3,7 @@
 
 #include "hearing.h"
 #include "layout.h"
+#include "menubuilder.h"
 #include "mainlayout.h"
 #include "progressfile.h"
 #include "progressview.h"
@@ -13,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -70,7 +72,9 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     , m_keptZoom(app::keptZoom())
 {
     m_sinceStart.start();
-    m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu(), m_keptZoom);
+    // The menu bar first: the window is at least as wide as it.
+    createMenus();
+    m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), m_keptZoom);
     nameProgram();
     connect(m_zoom, &ui::Zoom::rescaled, this, [this](QWidget *page) {
         if (page->isAncestorOf(m_guide))
@@ -132,7 +136,8 @@ void MainWindow::setLanguage(const QString &code)
 {
     if (!m_languages.use(code))
         return;
-    checkOnly(m_languageItems.at(std::size_t(Languages::codes().indexOf(m_languages.current()))), m_languageItems);
+    for (QAction *item : m_languageItems->actions())
+        item->setChecked(item->data() == m_languages.current());
     // At once, not when Qt's language change comes round.
     retranslate();
 }
@@ -147,7 +152,8 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::retranslate()
 {
     m_textsLanguage = m_languages.current();
-    ui::retranslateLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
+    ui::retranslateLayout(*this, app::mainWindowLayout(), app::mainComponents());
+    m_menus->retranslate();
     nameProgram();
     render();
     if (m_progressView) {
@@ -184,7 +190,7 @@ QString MainWindow::problemText(const engine::Outcome &outcome) const
 void MainWindow::bindComponents()
 {
     for (const ui::Component &row : app::mainComponents()) {
-        QWidget *widget = find<QWidget>(QString::fromLatin1(row.name));
+        QWidget *widget = findChild<QWidget *>(QString::fromLatin1(row.name));
         const int p = row.position;
         switch (row.role) {
         case app::Role::MultiplicandCell: {
@@ -230,31 +236,9 @@ void MainWindow::bindComponents()
             break;
         }
     }
-    for (const ui::MenuItem &item : app::mainMenu()) {
-        if (item.command == app::Command::None)
-            continue;
-        auto *action = find<QAction>(QString::fromLatin1(item.name));
-        bind(action, Event::Click, [this, command = item.command](QObject *) { run(command); });
-        if (item.command == app::Command::ToggleAnswer)
-            m_showAnswer = action;
-        else if (item.command == app::Command::ToggleGuide)
-            m_guideMe = action;
-        else if (item.command >= app::Command::OneDigit && item.command <= app::Command::FourDigits)
-            m_digitItems.push_back(action);
-        else if (item.command >= app::Command::AllMultipliers && item.command <= app::Command::WhatIGetWrong)
-            m_multiplierItems.push_back(action);
-        else if (item.command >= app::Command::English && item.command <= app::Command::Spanish)
-            m_languageItems.push_back(action);
-        else if (item.command == app::Command::ZoomIn)
-            m_zoomIn = action;
-        else if (item.command == app::Command::ZoomOut)
-            m_zoomOut = action;
-        else if (item.command == app::Command::ClearSheet) {
-            // Escape leaves the exercise only where the pupil works on it.
-            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            m_workPage->addAction(action);
-        }
-    }
+    // Escape leaves the exercise only where the pupil works on it.
+    m_clearSheet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_workPage->addAction(m_clearSheet);
 }
 
 QLineEdit *MainWindow::cell(engine::Cell cell) const
@@ -270,74 +254,29 @@ QLineEdit *MainWindow::cell(engine::Cell cell) const
     return nullptr;
 }
 
-void MainWindow::run(int command)
+void MainWindow::newExercise()
 {
-    switch (command) {
-    case app::Command::ShowStory:
-    case app::Command::ShowWork:
-    case app::Command::ShowAbout:
-    case app::Command::ShowHelp:
-        selectPage(QString::fromLatin1(app::pageShownBy(command)));
-        break;
-    case app::Command::NewExercise:
-        selectPage(QStringLiteral("WorkPage"));
-        follow(m_session.newExercise());
-        break;
-    case app::Command::ClearSheet:
-        selectPage(QStringLiteral("WorkPage"));
-        follow(m_session.clearSheet());
-        break;
-    case app::Command::ShowProgress:
-        showProgressPage();
-        break;
-    case app::Command::SaveProgress:
-        saveProgress();
-        break;
-    case app::Command::OneDigit:
-    case app::Command::TwoDigits:
-    case app::Command::ThreeDigits:
-    case app::Command::FourDigits:
-        m_session.setDigits(command - app::Command::OneDigit + 1);
-        checkOnly(m_digitItems.at(std::size_t(m_session.digits() - 1)), m_digitItems);
-        break;
-    case app::Command::AllMultipliers:
-    case app::Command::MultipliersZeroOneTwo:
-    case app::Command::MultipliersFiveSixSeven:
-    case app::Command::MultipliersThreeFour:
-    case app::Command::MultipliersEightNine:
-    case app::Command::WhatIGetWrong: {
-        const int index = command - app::Command::AllMultipliers;
-        m_session.setMultipliers(engine::MultiplierChoice(index));
-        checkOnly(m_multiplierItems.at(std::size_t(index)), m_multiplierItems);
-        break;
-    }
-    case app::Command::ZoomIn:
-        zoomTo(ui::zoomedIn(m_zoom->zoom()));
-        break;
-    case app::Command::ZoomOut:
-        zoomTo(ui::zoomedOut(m_zoom->zoom()));
-        break;
-    case app::Command::ActualSize:
-        zoomTo(ui::SmallestZoom);
-        break;
-    case app::Command::English:
-    case app::Command::German:
-    case app::Command::French:
-    case app::Command::Spanish:
-        setLanguage(Languages::codes().at(command - app::Command::English));
-        break;
-    case app::Command::ToggleAnswer:
-        setChecked(m_showAnswer, !isChecked(m_showAnswer));
-        m_session.setAnswerShown(isChecked(m_showAnswer));
-        render();
-        break;
-    case app::Command::ToggleGuide:
-        setChecked(m_guideMe, !isChecked(m_guideMe));
-        m_session.setGuideOn(isChecked(m_guideMe));
-        render();
-        tellColumnInHand();
-        break;
-    }
+    selectPage(QStringLiteral("WorkPage"));
+    follow(m_session.newExercise());
+}
+
+void MainWindow::clearSheet()
+{
+    selectPage(QStringLiteral("WorkPage"));
+    follow(m_session.clearSheet());
+}
+
+void MainWindow::showAnswer(bool shown)
+{
+    m_session.setAnswerShown(shown);
+    render();
+}
+
+void MainWindow::guideMe(bool on)
+{
+    m_session.setGuideOn(on);
+    render();
+    tellColumnInHand();
 }
 
 // ---- The pupil's events ------------------------------------------------------
@@ -436,12 +375,6 @@ void MainWindow::updateStopwatch()
     m_session.setWorking(working);
 }
 
-void MainWindow::checkOnly(QAction *chosen, const std::vector<QAction *> &group)
-{
-    for (QAction *item : group)
-        setChecked(item, item == chosen);
-}
-
 // ---- The sheet on the screen ---------------------------------------------------
 
 void MainWindow::render()
@@ -470,7 +403,7 @@ void MainWindow::render()
     }
     const auto &answer = exercise().answer();
     setText(m_answer, answer ? shown(*answer) : tr("showanswer"));
-    setShown(m_answer, isChecked(m_showAnswer));
+    setShown(m_answer, m_showAnswer->isChecked());
 
     if (const int column = exercise().ringColumn()) {
         m_ring->setFillColor(Lime);

@@ -11,13 +11,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QLineEdit;
 
+class MenuBuilder;
 class ProgressView;
 
 namespace ui {
@@ -55,18 +58,21 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void createMenus();
     void bindComponents();
     void retranslate();
     void nameProgram();
     QString problemText(const engine::Outcome &outcome) const;
-    void run(int command);
 
-    // Practice
+    // Commands
+    void newExercise();
+    void clearSheet();
+    void showAnswer(bool shown);
+    void guideMe(bool on);
     void showProgressPage();
     void saveProgress();
     // The exercise is timed only while the pupil can work on the sheet.
     void updateStopwatch();
-    void checkOnly(QAction *chosen, const std::vector<QAction *> &group);
 
     // The pupil's events on the work sheet, handed to the session
     void onEdited(engine::Cell cell);
@@ -107,15 +113,14 @@ private:
     ui::Shape *m_ring = nullptr;
     ui::Memo *m_guide = nullptr;
     ui::Memo *m_rule = nullptr;
+    std::unique_ptr<MenuBuilder> m_menus;
     QAction *m_showAnswer = nullptr;
-    QAction *m_guideMe = nullptr;
+    QAction *m_clearSheet = nullptr;
     QAction *m_zoomIn = nullptr;
     QAction *m_zoomOut = nullptr;
     // The pupil has moved the divider since the panels were last laid out.
     bool m_dividerMoved = false;
-    std::vector<QAction *> m_digitItems;
-    std::vector<QAction *> m_multiplierItems;
-    std::vector<QAction *> m_languageItems;
+    QActionGroup *m_languageItems = nullptr;
     Languages m_languages;
     // The language the window's texts were last set in.
     QString m_textsLanguage = QStringLiteral("en");

@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QSplitter>
 
 #include <exception>
@@ -90,25 +89,6 @@ void Form::openMenuBar()
 }
 
 
-void Form::registerComponents()
-{
-    m_components.clear();
-    const auto children = findChildren<QObject *>();
-    for (QObject *child : children) {
-        const QString name = child->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        if (m_components.contains(name.toLower()))
-            throw std::logic_error("the component name \"" + name.toStdString() + "\" is used twice");
-        m_components.insert(name.toLower(), child);
-    }
-}
-
-QObject *Form::findComponent(const QString &name) const
-{
-    return m_components.value(name.toLower(), nullptr);
-}
-
 void Form::bind(QObject *component, Event event, Handler handler)
 {
     Q_ASSERT(component && handler);
@@ -131,15 +111,6 @@ void Form::bind(QObject *component, Event event, Handler handler)
         }
         break;
     }
-}
-
-void Form::ownCheckMark(QAction *item)
-{
-    // Qt flips a checkable item by itself before anyone hears of the click.
-    connect(item, &QAction::triggered, this, [item](bool checked) {
-        const QSignalBlocker blocker(item);
-        item->setChecked(!checked);
-    });
 }
 
 const Form::Handler *Form::handlerFor(QObject *component, Event event) const
@@ -299,19 +270,6 @@ void Form::moveFocus(QWidget *control)
     }
 }
 
-QString Form::text(const QObject *component)
-{
-    if (const auto *edit = qobject_cast<const QLineEdit *>(component))
-        return edit->text();
-    if (const auto *label = qobject_cast<const QLabel *>(component))
-        return label->text();
-    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(component))
-        return memo->toPlainText();
-    if (const auto *item = qobject_cast<const QAction *>(component))
-        return item->text();
-    return {};
-}
-
 void Form::setText(QObject *component, const QString &text)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(component)) {
@@ -384,16 +342,11 @@ void Form::setHeight(QWidget *control, int height)
 
 void Form::setEditColor(QLineEdit *edit, const QColor &color)
 {
-    if (!edit || editColor(edit) == color)
+    if (!edit || edit->palette().color(QPalette::Base) == color)
         return;
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, color);
     edit->setPalette(palette);
-}
-
-QColor Form::editColor(const QLineEdit *edit)
-{
-    return edit->palette().color(QPalette::Base);
 }
 
 void Form::setBorderNone(QLineEdit *edit)
@@ -414,16 +367,6 @@ void Form::restoreEditDefault(QLineEdit *edit)
 QColor Form::windowColor()
 {
     return QApplication::palette().color(QPalette::Base);
-}
-
-bool Form::isChecked(const QAction *item)
-{
-    return item->isChecked();
-}
-
-void Form::setChecked(QAction *item, bool checked)
-{
-    item->setChecked(checked);
 }
 
 void Form::setPageContainer(PageContainer *pages)

@@ -23,8 +23,7 @@ class PageContainer;
 //   send the focus elsewhere than Qt's move was going, a screen reader is
 //   told last of the control that has the focus, once the event loop runs;
 // - an error that leaves a handler is shown in an error box and the window
-//   goes on;
-// - components are found by name, ignoring case.
+//   goes on.
 class Form : public QMainWindow
 {
     Q_OBJECT
@@ -37,12 +36,6 @@ public:
 
     explicit Form(QWidget *parent = nullptr);
     ~Form() override;
-
-    // Components
-    void registerComponents();
-    QObject *findComponent(const QString &name) const;
-    template<class T>
-    T *find(const QString &name) const { return qobject_cast<T *>(findComponent(name)); }
 
     // Events
     void bind(QObject *component, Event event, Handler handler);
@@ -57,24 +50,16 @@ public:
     bool focusMovedByProgram() const { return m_programFocusMoves > 0; }
 
     // Texts, visibility, geometry and colours; a missing component is skipped.
-    static QString text(const QObject *component);
     static void setText(QObject *component, const QString &text);
     static void setShown(QWidget *control, bool shown);
     static bool isShown(const QWidget *control);
     static void setLeft(QWidget *control, int left);
     static void setHeight(QWidget *control, int height);
     static void setEditColor(QLineEdit *edit, const QColor &color);
-    static QColor editColor(const QLineEdit *edit);
     static void setBorderNone(QLineEdit *edit);
     // The edits' default look: framed, on the window background colour.
     static void restoreEditDefault(QLineEdit *edit);
     static QColor windowColor();
-
-    // Menu check marks change only when the program sets them; call this
-    // for a checkable item before binding its click.
-    void ownCheckMark(QAction *item);
-    static bool isChecked(const QAction *item);
-    static void setChecked(QAction *item, bool checked);
 
     // Pages
     void setPageContainer(PageContainer *pages);
@@ -99,7 +84,6 @@ private:
     QWidget *pageOf(const QWidget *control) const;
     void announceFocusLater();
 
-    QHash<QString, QObject *> m_components;
     QHash<QObject *, QHash<int, Handler>> m_handlers;
     PageContainer *m_pages = nullptr;
     QWidget *m_shownPage = nullptr;
