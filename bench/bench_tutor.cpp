@@ -145,10 +145,10 @@ QStringList BenchTutor::sheet() const
         }
         parts << part;
     }
-    const QWidget *ring = component(QStringLiteral("Shape2"));
+    const QWidget *ring = component(QStringLiteral("ring"));
     parts << QStringLiteral("ring %1 %2").arg(ui::Form::isShown(ring)).arg(ring->x());
-    parts << m_window->findChild<ui::Memo *>(QStringLiteral("MemoGuideMe"))->lines().join(QLatin1Char('/'));
-    parts << m_window->findChild<ui::Memo *>(QStringLiteral("MemoAlgorithm"))->lines().join(QLatin1Char('/'));
+    parts << m_window->findChild<ui::Memo *>(QStringLiteral("stepGuide"))->lines().join(QLatin1Char('/'));
+    parts << m_window->findChild<ui::Memo *>(QStringLiteral("rulePanel"))->lines().join(QLatin1Char('/'));
     parts << QStringLiteral("focus ") + focusName();
     return parts;
 }
@@ -212,7 +212,7 @@ void BenchTutor::multiplierDigit()
         over('8');
     });
     QCOMPARE(m_window->exercise().product(), 36536);
-    QVERIFY(!m_window->findChild<ui::Memo *>(QStringLiteral("MemoAlgorithm"))->lines().isEmpty());
+    QVERIFY(!m_window->findChild<ui::Memo *>(QStringLiteral("rulePanel"))->lines().isEmpty());
 }
 
 // The right digits of exercises the tutor sets, four-digit multiplicands by

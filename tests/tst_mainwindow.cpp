@@ -94,15 +94,15 @@ void TestMainWindow::startsOnStoryPageWithoutTabs()
     QCOMPARE(window.exercise().numberText(), std::string());
 
     QVERIFY(!m_pupil->shown(QStringLiteral("LblShowAnswer")));
-    QVERIFY(!m_pupil->shown(QStringLiteral("Shape2")));
+    QVERIFY(!m_pupil->shown(QStringLiteral("ring")));
     for (int p = 1; p <= 5; ++p) {
         QVERIFY(m_pupil->shown(QStringLiteral("lblTensEp%1").arg(p)));
         QCOMPARE(m_pupil->text(QStringLiteral("lblTensEp%1").arg(p)), QStringLiteral("0"));
     }
     for (int p = 1; p <= 9; ++p)
         QVERIFY(m_pupil->shown(QStringLiteral("Ep%1").arg(p)));
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList{QStringLiteral("MemoGuideMe")});
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), QStringList{QStringLiteral("MemoAlgorithm")});
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), QStringList{QStringLiteral("MemoGuideMe")});
+    QCOMPARE(m_pupil->memo(QStringLiteral("rulePanel"))->lines(), QStringList{QStringLiteral("MemoAlgorithm")});
 }
 
 void TestMainWindow::menuSelectsPages_data()
@@ -135,9 +135,9 @@ void TestMainWindow::pagesAreDressedWhenSelected_data()
     QTest::addColumn<QString>("styled"); // a label or cell with its own font
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<QString>("picture"); // a picture on the page, if any
-    QTest::newRow("Story Page") << "StoryPageItem" << "Label4" << 0 << "Image1";
+    QTest::newRow("Story Page") << "StoryPageItem" << "storyTitle" << 0 << "storyPicture";
     QTest::newRow("Work Page") << "WorkPageItem" << "Emd4" << 16 << "";
-    QTest::newRow("About") << "AboutItem" << "Label1" << 20 << "Image2";
+    QTest::newRow("About") << "AboutItem" << "aboutTitle" << 20 << "aboutBanner";
 }
 
 // A page's fonts and pictures may wait until it is first selected; by the
@@ -234,10 +234,10 @@ void TestMainWindow::workPageComponentsByName_data()
     QTest::newRow("lblTensEp4") << "lblTensEp4" << QRect(180, 137, 6, 10) << "0";
     QTest::newRow("lblTensEp5") << "lblTensEp5" << QRect(152, 137, 6, 10) << "0";
     QTest::newRow("LblShowAnswer") << "LblShowAnswer" << QRect(290, 155, 90, 14) << "showanswer";
-    QTest::newRow("Shape2") << "Shape2" << QRect(141, 35, 31, 43) << "";
-    QTest::newRow("Label3") << "Label3" << QRect(159, 20, 117, 19) << "Multiplicand";
-    QTest::newRow("Label6") << "Label6" << QRect(187, 74, 88, 19) << "Multiplier";
-    QTest::newRow("Label7") << "Label7" << QRect(188, 120, 88, 19) << "Product";
+    QTest::newRow("ring") << "ring" << QRect(141, 35, 31, 43) << "";
+    QTest::newRow("multiplicandCaption") << "multiplicandCaption" << QRect(159, 20, 117, 19) << "Multiplicand";
+    QTest::newRow("multiplierCaption") << "multiplierCaption" << QRect(187, 74, 88, 19) << "Multiplier";
+    QTest::newRow("productCaption") << "productCaption" << QRect(188, 120, 88, 19) << "Product";
 }
 
 void TestMainWindow::workPageComponentsByName()
@@ -258,7 +258,7 @@ void TestMainWindow::workPageComponentsByName()
         QCOMPARE(component->geometry(), geometry);
     }
     QCOMPARE(shownText(component), text);
-    QCOMPARE(component->parentWidget()->objectName(), QStringLiteral("Panel4"));
+    QCOMPARE(component->parentWidget()->objectName(), QStringLiteral("sheet"));
 }
 
 void TestMainWindow::cellsOutsideTheFamiliesDoNotExist_data()
@@ -294,7 +294,7 @@ void TestMainWindow::tabVisitsSheetInOrder()
                                  QStringLiteral("Ep2"), QStringLiteral("Ep3"), QStringLiteral("Ep4"),
                                  QStringLiteral("Ep5"), QStringLiteral("Ep6"), QStringLiteral("Ep7"),
                                  QStringLiteral("Ep8"), QStringLiteral("Ep9")}));
-    for (const char *memo : {"MemoGuideMe", "MemoAlgorithm"})
+    for (const char *memo : {"stepGuide", "rulePanel"})
         QCOMPARE(m_pupil->widget(QString::fromLatin1(memo))->focusPolicy(), Qt::NoFocus);
 }
 
@@ -330,9 +330,9 @@ void TestMainWindow::contentPagesChangeNothing_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("target");
-    QTest::newRow("story") << "StoryPageItem" << "MemoStory";
-    QTest::newRow("help") << "ContentsItem" << "MemoHelp";
-    QTest::newRow("about") << "AboutItem" << "Label18";
+    QTest::newRow("story") << "StoryPageItem" << "storyText";
+    QTest::newRow("help") << "ContentsItem" << "helpText";
+    QTest::newRow("about") << "AboutItem" << "aboutDescription";
 }
 
 void TestMainWindow::contentPagesChangeNothing()
@@ -362,7 +362,7 @@ void TestMainWindow::storyLinesFitTheWindow()
 {
     // A story line wider than the memo would be wrapped a second time and read raggedly.
     m_pupil->item(QStringLiteral("StoryPageItem"))->trigger();
-    auto *memo = m_pupil->memo(QStringLiteral("MemoStory"));
+    auto *memo = m_pupil->memo(QStringLiteral("storyText"));
     QCOMPARE(memo->document()->blockCount(), memo->lines().size());
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
         QVERIFY2(block.layout()->lineCount() <= 1, qPrintable(block.text()));
@@ -372,11 +372,11 @@ void TestMainWindow::singleLineLabelsFitTheirWidth_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("label");
-    for (const char *label : {"Label4", "Label5", "Label8", "Label9", "Label11", "Label10"})
+    for (const char *label : {"storyTitle", "storyLine1", "storyLine2", "storyLine3", "storyLine4", "storyLine5"})
         QTest::newRow(label) << "StoryPageItem" << label;
-    for (const char *label : {"Label1", "Label2", "Label19", "Label12", "Label13", "Label14", "Label16", "Label15"})
+    for (const char *label : {"aboutTitle", "aboutVersion", "aboutSlogan", "aboutFact1", "aboutFact2", "aboutFact4", "aboutFact6", "aboutFact7"})
         QTest::newRow(label) << "AboutItem" << label;
-    for (const char *label : {"Label3", "Label6", "Label7"})
+    for (const char *label : {"multiplicandCaption", "multiplierCaption", "productCaption"})
         QTest::newRow(label) << "WorkPageItem" << label;
 }
 
@@ -411,8 +411,8 @@ void TestMainWindow::ruleIsWrittenAfresh()
 {
     QFETCH(int, multiplier);
     QFETCH(int, lines);
-    ui::Memo *rule = m_pupil->memo(QStringLiteral("MemoAlgorithm"));
-    ui::Memo *guide = m_pupil->memo(QStringLiteral("MemoGuideMe"));
+    ui::Memo *rule = m_pupil->memo(QStringLiteral("rulePanel"));
+    ui::Memo *guide = m_pupil->memo(QStringLiteral("stepGuide"));
     // The rule is written when the multiplier is typed, and again, the
     // same, when the product starts; a guide sentence stands in between.
     m_pupil->openWorkPage();

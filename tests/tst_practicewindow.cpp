@@ -100,7 +100,7 @@ void TestPracticeWindow::leavingTheHeldState()
         QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QString::number(sheet.multiplier()));
         QCOMPARE(multiplicandOnTheSheet(*m_pupil).toInt() * sheet.multiplier(), sheet.product());
         QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), QStringLiteral("Emd4 Emd3"));
-        QVERIFY(!m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines().isEmpty());
+        QVERIFY(!m_pupil->memo(QStringLiteral("rulePanel"))->lines().isEmpty());
     } else {
         QCOMPARE(multiplicandOnTheSheet(*m_pupil), QString());
         QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QString());

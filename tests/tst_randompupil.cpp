@@ -56,8 +56,8 @@ const QStringList ClickTargets = {
     QStringLiteral("Emd4"), QStringLiteral("Emd3"), QStringLiteral("Emd2"), QStringLiteral("Emd1"),
     QStringLiteral("Emr1"), QStringLiteral("Ep1"),  QStringLiteral("Ep2"),  QStringLiteral("Ep3"),
     QStringLiteral("Ep4"),  QStringLiteral("Ep5"),  QStringLiteral("Ep6"),  QStringLiteral("Ep7"),
-    QStringLiteral("Ep8"),  QStringLiteral("Ep9"),  QStringLiteral("MemoGuideMe"),
-    QStringLiteral("MemoAlgorithm"), QStringLiteral("MemoStory"), QStringLiteral("MemoHelp"),
+    QStringLiteral("Ep8"),  QStringLiteral("Ep9"),  QStringLiteral("stepGuide"),
+    QStringLiteral("rulePanel"), QStringLiteral("storyText"), QStringLiteral("helpText"),
 };
 
 // The menu items a pupil can see; the hidden switches are out of reach.
@@ -246,7 +246,7 @@ public:
         if (!QTest::qWaitForWindowActive(m_window.get()))
             fail(QStringLiteral("window: it never became active"));
         m_firstAnswer = text(QStringLiteral("LblShowAnswer"));
-        m_firstRule = memoLines(QStringLiteral("MemoAlgorithm"));
+        m_firstRule = memoLines(QStringLiteral("rulePanel"));
     }
 
     const QString &fault() const { return m_fault; }
@@ -671,14 +671,14 @@ private:
         if (!answer.isEmpty() && answer != m_firstAnswer && answer != QString::number(m_window->exercise().product()))
             fail(QStringLiteral("answer label: shows %1 for a product of %2").arg(answer).arg(m_window->exercise().product()));
 
-        const QStringList rule = memoLines(QStringLiteral("MemoAlgorithm"));
+        const QStringList rule = memoLines(QStringLiteral("rulePanel"));
         QStringList expected;
         for (const std::string_view line : guide::ruleLines(m_window->exercise().multiplier()))
             expected << QString::fromLatin1(line.data(), qsizetype(line.size()));
         if (!rule.isEmpty() && rule != m_firstRule && rule != expected)
             fail(QStringLiteral("rule panel: not the rule of %1").arg(m_window->exercise().multiplier()));
 
-        if (memoLines(QStringLiteral("MemoGuideMe")).size() > 1)
+        if (memoLines(QStringLiteral("stepGuide")).size() > 1)
             fail(QStringLiteral("step guide: more than one sentence"));
     }
 
