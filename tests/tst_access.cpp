@@ -161,7 +161,7 @@ void TestAccess::captionsLabelTheirCells()
 void TestAccess::menuItemsHaveNames()
 {
     // What a screen reader finds in the menu bar and the Help menu: the
-    // visible items by their captions, the hidden switches not at all.
+    // items by their captions.
     QMenuBar *bar = m_pupil->window->menuBar();
     QAccessibleInterface *barNode = QAccessible::queryAccessibleInterface(bar);
     QStringList barNames;

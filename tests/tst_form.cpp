@@ -157,14 +157,14 @@ void TestForm::focusMoveInsideHandlerRunsLeaveThenEnter()
     const QStringList expected{QStringLiteral("change CellA"), QStringLiteral("leave CellA"),
                                QStringLiteral("enter CellB")};
     QCOMPARE(m_form->log, expected);
-    QCOMPARE(m_form->activeControl(), m_form->b);
+    QCOMPARE(m_form->focusWidget(), m_form->b);
 }
 
 void TestForm::activeControlIsTargetWhileOldCellLeaves()
 {
     QWidget *activeWhileLeaving = nullptr;
     m_form->reactions.insert(QStringLiteral("leave CellA"),
-                             [this, &activeWhileLeaving] { activeWhileLeaving = m_form->activeControl(); });
+                             [this, &activeWhileLeaving] { activeWhileLeaving = m_form->focusWidget(); });
     m_form->moveFocus(m_form->b);
     QCOMPARE(activeWhileLeaving, m_form->b);
 }
@@ -185,7 +185,7 @@ void TestForm::requestsForUnreachableControlsAreIgnored()
     if (hideTarget)
         ui::Form::setShown(cell, false);
     m_form->moveFocus(cell);
-    QCOMPARE(m_form->activeControl(), m_form->a);
+    QCOMPARE(m_form->focusWidget(), m_form->a);
     QCOMPARE(m_form->log.join(QLatin1Char(',')), QString());
 }
 
@@ -195,7 +195,7 @@ void TestForm::leaveHandlerTellsProgramMovesFromPupilMoves()
     m_form->reactions.insert(QStringLiteral("leave CellA"),
                              [this, &byProgram] { byProgram << m_form->focusMovedByProgram(); });
     QTest::keyClick(m_form->a, Qt::Key_Tab);
-    QCOMPARE(m_form->activeControl(), m_form->b);
+    QCOMPARE(m_form->focusWidget(), m_form->b);
     m_form->a->setFocus(Qt::MouseFocusReason);
     m_form->reactions.insert(QStringLiteral("leave CellA"),
                              [this, &byProgram] { byProgram << m_form->focusMovedByProgram(); });
@@ -210,9 +210,9 @@ void TestForm::pageChangeRunsNoHandlers()
     // back. The other page's cell, where the focus lands, is entered.
     QVERIFY(m_form->selectPage(QStringLiteral("second")));
     QCOMPARE(m_form->pages->currentPage()->objectName(), QStringLiteral("Second"));
-    QCOMPARE(m_form->activeControl(), m_form->c);
+    QCOMPARE(m_form->focusWidget(), m_form->c);
     QVERIFY(m_form->selectPage(QStringLiteral("First")));
-    QCOMPARE(m_form->activeControl(), m_form->a);
+    QCOMPARE(m_form->focusWidget(), m_form->a);
     QCOMPARE(m_form->log, QStringList{QStringLiteral("enter CellC")});
     m_form->log.clear();
     QVERIFY(!m_form->selectPage(QStringLiteral("Third")));

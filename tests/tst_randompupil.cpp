@@ -60,7 +60,7 @@ const QStringList ClickTargets = {
     QStringLiteral("rulePanel"), QStringLiteral("storyText"), QStringLiteral("helpText"),
 };
 
-// The menu items a pupil can see; the hidden switches are out of reach.
+// The menu items a pupil can choose.
 const QStringList MenuItems = {
     QStringLiteral("StoryPageItem"),   QStringLiteral("WorkPageItem"),     QStringLiteral("AboutItem"),
     QStringLiteral("ContentsItem"),    QStringLiteral("ShowAnswerItem"),   QStringLiteral("GuideMeItem"),

@@ -19,19 +19,20 @@ QMenu *MenuBuilder::menu(QMenu *parent, const char *name, const char *caption)
     auto *menu = new QMenu(&m_window);
     menu->setObjectName(QString::fromLatin1(name) + QLatin1String("Menu"));
     QAction *opens = menu->menuAction();
-    opens->setObjectName(QString::fromLatin1(name));
-    if (parent)
-        parent->addMenu(menu);
-    else
-        m_window.menuBar()->addMenu(menu);
-    m_texts.push_back({opens, caption, nullptr, false});
-    opens->setText(QCoreApplication::translate(m_context, caption));
+    place(parent, opens, name, caption, nullptr, false);
     return menu;
 }
 
 QAction *MenuBuilder::add(QMenu *menu, const char *name, const char *caption, const char *tip, bool untranslated)
 {
     auto *action = new QAction(&m_window);
+    place(menu, action, name, caption, tip, untranslated);
+    return action;
+}
+
+void MenuBuilder::place(QMenu *menu, QAction *action, const char *name, const char *caption, const char *tip,
+                        bool untranslated)
+{
     action->setObjectName(QString::fromLatin1(name));
     if (menu)
         menu->addAction(action);
@@ -41,7 +42,6 @@ QAction *MenuBuilder::add(QMenu *menu, const char *name, const char *caption, co
     action->setText(untranslated ? QString::fromUtf8(caption) : QCoreApplication::translate(m_context, caption));
     if (tip)
         action->setStatusTip(QCoreApplication::translate(m_context, tip));
-    return action;
 }
 
 void MenuBuilder::bind(QAction *action, std::function<void()> run)

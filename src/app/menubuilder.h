@@ -51,6 +51,9 @@ public:
 
 private:
     QAction *add(QMenu *menu, const char *name, const char *caption, const char *tip, bool untranslated);
+    // Puts the action into the menu (nullptr: the menu bar) with its texts.
+    void place(QMenu *menu, QAction *action, const char *name, const char *caption, const char *tip,
+               bool untranslated);
     void bind(QAction *action, std::function<void()> run);
 
     struct Texts

@@ -208,11 +208,6 @@ void Form::announceFocusLater()
     }, Qt::QueuedConnection);
 }
 
-QWidget *Form::activeControl() const
-{
-    return focusWidget();
-}
-
 QWidget *Form::pageOf(const QWidget *control) const
 {
     if (!m_pages)

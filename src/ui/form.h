@@ -39,7 +39,6 @@ public:
 
     // Events
     void bind(QObject *component, Event event, Handler handler);
-    QWidget *activeControl() const;
     // Moves the focus unless the control cannot take it (hidden, disabled,
     // or on a page that is not shown); such a request is ignored. A move to
     // the control that has the focus leaves it and enters it again, as a
