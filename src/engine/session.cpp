@@ -147,6 +147,7 @@ void Session::record(ExerciseResult result)
 {
     result.time = localTime();
     result.seconds = seconds();
+    m_learner.record(result, m_today);
     m_practice.finished(result);
     m_progress.add(std::move(result));
     ++m_recorded;
@@ -161,7 +162,7 @@ void Session::leaveExercise()
 
 Outcome Session::setNext()
 {
-    const SetExercise next = m_practice.next(m_digits, m_multipliers, m_progress);
+    const SetExercise next = m_practice.next(m_digits, m_multipliers, m_learner, m_today);
     return stepped(m_exercise.set(next.multiplicand, next.multiplier));
 }
 

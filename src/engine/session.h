@@ -8,6 +8,7 @@
 // exercise does, and the window shows the session as it then stands.
 
 #include "exercise.h"
+#include "learner.h"
 #include "practice.h"
 #include "progress.h"
 #include "stopwatch.h"
@@ -32,6 +33,16 @@ public:
     const Progress &progress() const { return m_progress; }
     // How many exercises have gone into the record, finished or left.
     int recorded() const { return m_recorded; }
+
+    // ---- What the pupil has mastered -------------------------------------
+    // Traced from every exercise recorded; What I Get Wrong sets by it.
+    const Learner &learner() const { return m_learner; }
+    // A learner kept from earlier days takes over.
+    void setLearner(const Learner &learner) { m_learner = learner; }
+    // The day number the exercises are recorded on and reviews fall due by
+    // (a Julian day, say); the caller keeps the calendar. 0 until set.
+    int today() const { return m_today; }
+    void setToday(int day) { m_today = day; }
 
     // ---- What the tutor sets -------------------------------------------
     int digits() const { return m_digits; }
@@ -78,6 +89,8 @@ private:
     Exercise m_exercise;
     Practice m_practice;
     Progress m_progress;
+    Learner m_learner;
+    int m_today = 0;
     Clock m_clock;
     Stopwatch m_stopwatch;
     int m_productsTimed = 0;
