@@ -427,10 +427,10 @@ void TestLearner::whatIGetWrongDraws_data()
     QTest::newRow("not yet due: away")
         << 2 << QList<Known>{{3, StepKind::FirstNumber, 0.99, 8, 1}, {5, StepKind::LastNumber, 0.99, 7, 1}}
         << QList<Share>{{5, 1, 1}};
-    // Weights 0.8 and ReviewWeight (0.3): shares 0.73 and 0.27.
+    // Weights 0.8 and ReviewWeight (0.1): shares 0.89 and 0.11.
     QTest::newRow("not mastered before due")
         << 3 << QList<Known>{{8, StepKind::MiddleNumber, 0.2, {}}, {1, StepKind::FirstNumber, 0.99, 9, 0}}
-        << QList<Share>{{8, 0.65, 0.8}, {1, 0.2, 0.35}};
+        << QList<Share>{{8, 0.83, 0.95}, {1, 0.05, 0.17}};
     QList<Share> evenly;
     for (int multiplier = 0; multiplier <= 9; ++multiplier)
         evenly.append({multiplier, 0.07, 0.13});
@@ -547,7 +547,7 @@ void TestLearner::whatIGetWrongOverDays()
     // Nothing due on the days between.
     QCOMPARE(day(2, 50)[5], 50);
     QCOMPARE(day(3, 50)[5], 50);
-    std::map<int, int> fourth = day(4, 50);
+    std::map<int, int> fourth = day(4, 100);
     for (int multiplier = 0; multiplier <= 9; ++multiplier)
         QVERIFY2(fourth[multiplier] >= 1, qPrintable(QString::number(multiplier)));
     QCOMPARE(learner.reviewDay({7, StepKind::FirstNumber}), std::optional(11));

@@ -243,8 +243,8 @@ void TestPractice::favoursTheWeakMultiplier_data()
     constexpr int draws = 1000;
     QTest::newRow("the same day: only the rule not mastered") << 0 << draws << 0 << 0;
     // The middle step of 7 weighs about 0.84, each other multiplier's
-    // review ReviewWeight (0.3): 7 is drawn about 24 percent of the time.
-    QTest::newRow("the next day: reviews of the others as well") << 1 << 2 * draws / 10 << 10 << 15 * draws / 100;
+    // review ReviewWeight (0.1): 7 is drawn about half the time.
+    QTest::newRow("the next day: reviews of the others as well") << 1 << 4 * draws / 10 << 10 << draws / 10;
 }
 
 void TestPractice::favoursTheWeakMultiplier()

@@ -26,11 +26,11 @@ struct SetExercise {
     friend bool operator==(const SetExercise &, const SetExercise &) = default;
 };
 
-// What I Get Wrong weighs a mastered skill due for review as much as one
-// with this chance of not being learned: below a rule never tried (0.8),
-// so that what is not mastered comes first, but enough that the day's
-// reviews are all set within a lesson.
-inline constexpr double ReviewWeight = 0.3;
+// What I Get Wrong weighs a mastered skill due for review as much as a
+// skill nine tenths learned: what is not mastered comes first, a rule never
+// tried weighing eight times as much, and the day's reviews still come
+// back among it rather than wait until everything else is mastered.
+inline constexpr double ReviewWeight = 0.1;
 
 // Whether an exercise with a multiplicand of `digits` digits (1 to 4) can
 // have a column of the skill: never the first step of 0, whose products
