@@ -54,6 +54,7 @@ private Q_SLOTS:
     void answerShownIsNotRightTheFirstTime_data();
     void answerShownIsNotRightTheFirstTime();
     void onlyTimeOnTheWorkPageCounts();
+    void exercisesAreKeptAcrossSessions();
 
 private:
     std::unique_ptr<Pupil> m_pupil;
@@ -406,6 +407,35 @@ void TestPracticeWindow::onlyTimeOnTheWorkPageCounts()
     for (const QLabel *label : m_pupil->window->findChild<ProgressView *>()->findChildren<QLabel *>())
         told = told || label->text().endsWith(QStringLiteral(": 1 second"));
     QVERIFY(told);
+}
+
+// Two sessions of the same pupil on one record: the second knows the first's
+// exercises, slips and all, though its Progress page shows its own; another
+// pupil's record is another's.
+void TestPracticeWindow::exercisesAreKeptAcrossSessions()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    m_pupil->window->keepRecord(path, QStringLiteral("Ana"));
+    m_pupil->play(QStringLiteral("@Emd2 34 7 Tab 1 8 3 2"));
+    m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
+    // Tries made on an exercise left unfinished count too.
+    m_pupil->play(QStringLiteral("@Emd1 4 6 Tab 3"));
+    m_pupil->press(Qt::Key_Escape);
+    QCOMPARE(m_pupil->messages.size(), 2);
+    m_pupil.reset();
+
+    for (const auto &[name, tally] : {std::pair{QStringLiteral("Ana"), engine::Tally{5, 3}},
+                                      std::pair{QStringLiteral("Ben"), engine::Tally{0, 0}}}) {
+        Pupil next(7);
+        QVERIFY(next.ready());
+        next.window->keepRecord(path, name);
+        QTRY_COMPARE(next.window->allDays().digits(), tally);
+        QCOMPARE(next.window->allDays().solved(), tally.firstTries ? 2 : 0);
+        QCOMPARE(next.window->progress().solved(), 0);
+    }
+    m_pupil = std::make_unique<Pupil>(7);
+    QVERIFY(m_pupil->ready());
 }
 
 QTEST_MAIN(TestPracticeWindow)

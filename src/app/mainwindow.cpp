@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "hearing.h"
+#include "keeper.h"
 #include "layout.h"
 #include "menubuilder.h"
 #include "mainlayout.h"
@@ -130,6 +131,19 @@ void MainWindow::keepZoom()
 MainWindow::~MainWindow()
 {
     keepZoom();
+}
+
+void MainWindow::keepRecord(const QString &path, const QString &pupil)
+{
+    m_keeper = std::make_unique<store::Keeper>(path, pupil);
+    connect(m_keeper.get(), &store::Keeper::loaded, this,
+            [this](const std::vector<engine::ExerciseResult> &earlier) { m_session.restore(earlier); });
+    connect(m_keeper.get(), &store::Keeper::problemChanged, this, [this](const QString &problem) {
+        m_recordProblem = problem;
+        if (m_progressView)
+            m_progressView->setRecordProblem(problem);
+    });
+    m_session.setKeeper([this](const engine::ExerciseResult &result) { m_keeper->keep(result); });
 }
 
 void MainWindow::setLanguage(const QString &code)
@@ -347,6 +361,7 @@ void MainWindow::showProgressPage()
     }
     m_recordsShown = m_session.recorded();
     m_progressView->showProgress(m_session.progress());
+    m_progressView->setRecordProblem(m_recordProblem);
     selectPage(QStringLiteral("ProgressPage"));
 }
 

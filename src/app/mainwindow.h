@@ -21,6 +21,9 @@ class QLabel;
 class QLineEdit;
 
 class MenuBuilder;
+namespace store {
+class Keeper;
+}
 class ProgressView;
 
 namespace ui {
@@ -42,6 +45,7 @@ public:
 
     const engine::Exercise &exercise() const { return m_session.exercise(); }
     const engine::Progress &progress() const { return m_session.progress(); }
+    const engine::Progress &allDays() const { return m_session.allDays(); }
     const ui::Zoom &zoom() const { return *m_zoom; }
     QLineEdit *cell(engine::Cell cell) const;
 
@@ -51,6 +55,11 @@ public:
 
     // Where "Save Progress..." writes instead of asking in a file dialog.
     void setSavePathHook(std::function<QString()> hook) { m_savePathHook = std::move(hook); }
+    // Keeps the pupil's exercises in the record in that file, and sets the
+    // next exercises knowing those of earlier sessions. Without it the
+    // session is kept in memory only.
+    void keepRecord(const QString &path, const QString &pupil);
+
     // The monotonic clock the exercises are timed by, for tests.
     void setClock(std::function<engine::Stopwatch::Time()> clock) { m_now = std::move(clock); }
 
@@ -98,6 +107,8 @@ private:
     engine::Session m_session;
     // The records the Progress page shows.
     int m_recordsShown = 0;
+    std::unique_ptr<store::Keeper> m_keeper;
+    QString m_recordProblem;
     ui::Zoom *m_zoom = nullptr;
     // The zoom in the user's settings, and the wait before a new one is kept.
     int m_keptZoom;

@@ -148,6 +148,9 @@ void Session::record(ExerciseResult result)
     result.time = localTime();
     result.seconds = seconds();
     m_practice.finished(result);
+    if (m_keeper)
+        m_keeper(result);
+    m_allDays.add(result);
     m_progress.add(std::move(result));
     ++m_recorded;
 }
@@ -159,9 +162,15 @@ void Session::leaveExercise()
         record(inHand(false));
 }
 
+void Session::restore(const std::vector<ExerciseResult> &earlier)
+{
+    for (const ExerciseResult &result : earlier)
+        m_allDays.add(result);
+}
+
 Outcome Session::setNext()
 {
-    const SetExercise next = m_practice.next(m_digits, m_multipliers, m_progress);
+    const SetExercise next = m_practice.next(m_digits, m_multipliers, m_allDays);
     return stepped(m_exercise.set(next.multiplicand, next.multiplier));
 }
 

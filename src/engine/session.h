@@ -29,9 +29,17 @@ public:
     Session(std::uint64_t seed, Clock clock);
 
     const Exercise &exercise() const { return m_exercise; }
+    // This session's record, and that of every day, earlier sessions included.
     const Progress &progress() const { return m_progress; }
+    const Progress &allDays() const { return m_allDays; }
     // How many exercises have gone into the record, finished or left.
     int recorded() const { return m_recorded; }
+
+    // Exercises of earlier sessions, oldest first: the tutor sets the next
+    // exercises knowing them.
+    void restore(const std::vector<ExerciseResult> &earlier);
+    // Hears of every exercise as it goes into the record, to keep it.
+    void setKeeper(std::function<void(const ExerciseResult &)> keeper) { m_keeper = std::move(keeper); }
 
     // ---- What the tutor sets -------------------------------------------
     int digits() const { return m_digits; }
@@ -78,6 +86,8 @@ private:
     Exercise m_exercise;
     Practice m_practice;
     Progress m_progress;
+    Progress m_allDays;
+    std::function<void(const ExerciseResult &)> m_keeper;
     Clock m_clock;
     Stopwatch m_stopwatch;
     int m_productsTimed = 0;
