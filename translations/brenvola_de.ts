@@ -561,6 +561,54 @@
         <source>&amp;Language</source>
         <translation>S&amp;prache</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Bitte gib einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>%1 is a pupil here already; please choose another name.</source>
+        <translation>%1 gibt es hier schon; bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>New Pupil</source>
+        <translation>Neues Kind</translation>
+    </message>
+    <message>
+        <source>The new pupil's name:</source>
+        <translation>Name des neuen Kindes:</translation>
+    </message>
+    <message>
+        <source>Rename Pupil</source>
+        <translation>Kind umbenennen</translation>
+    </message>
+    <message>
+        <source>The pupil's new name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>Forget %1? Every exercise of %1 is deleted from this computer.</source>
+        <translation>%1 vergessen? Alle Aufgaben von %1 werden von diesem Computer gelöscht.</translation>
+    </message>
+    <message>
+        <source>P&amp;upil</source>
+        <translation>&amp;Kind</translation>
+    </message>
+    <message>
+        <source>&amp;New Pupil...</source>
+        <translation>&amp;Neues Kind...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Pupil...</source>
+        <translation>Kind &amp;umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget This Pupil...</source>
+        <translation>Dieses Kind &amp;vergessen...</translation>
+    </message>
+    <message>
+        <source>Deletes every exercise of this pupil from this computer</source>
+        <translation>Löscht alle Aufgaben dieses Kindes von diesem Computer</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>

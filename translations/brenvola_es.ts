@@ -561,6 +561,54 @@
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Escribe un nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>%1 is a pupil here already; please choose another name.</source>
+        <translation>%1 ya está aquí; elige otro nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>New Pupil</source>
+        <translation>Nuevo alumno</translation>
+    </message>
+    <message>
+        <source>The new pupil's name:</source>
+        <translation>Nombre del nuevo alumno:</translation>
+    </message>
+    <message>
+        <source>Rename Pupil</source>
+        <translation>Renombrar alumno</translation>
+    </message>
+    <message>
+        <source>The pupil's new name:</source>
+        <translation>Nombre nuevo:</translation>
+    </message>
+    <message>
+        <source>Forget %1? Every exercise of %1 is deleted from this computer.</source>
+        <translation>¿Olvidar a %1? Todos los ejercicios de %1 se borrarán de este ordenador.</translation>
+    </message>
+    <message>
+        <source>P&amp;upil</source>
+        <translation>Al&amp;umno</translation>
+    </message>
+    <message>
+        <source>&amp;New Pupil...</source>
+        <translation>&amp;Nuevo alumno...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Pupil...</source>
+        <translation>&amp;Renombrar alumno...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget This Pupil...</source>
+        <translation>&amp;Olvidar este alumno...</translation>
+    </message>
+    <message>
+        <source>Deletes every exercise of this pupil from this computer</source>
+        <translation>Borra todos los ejercicios de este alumno de este ordenador</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>

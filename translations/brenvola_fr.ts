@@ -561,6 +561,54 @@
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Écris un nom, s'il te plaît.</translation>
+    </message>
+    <message>
+        <source>%1 is a pupil here already; please choose another name.</source>
+        <translation>%1 est déjà là ; choisis un autre nom, s'il te plaît.</translation>
+    </message>
+    <message>
+        <source>New Pupil</source>
+        <translation>Nouvel élève</translation>
+    </message>
+    <message>
+        <source>The new pupil's name:</source>
+        <translation>Nom du nouvel élève :</translation>
+    </message>
+    <message>
+        <source>Rename Pupil</source>
+        <translation>Renommer l'élève</translation>
+    </message>
+    <message>
+        <source>The pupil's new name:</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Forget %1? Every exercise of %1 is deleted from this computer.</source>
+        <translation>Oublier %1 ? Tous les exercices de %1 seront effacés de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>P&amp;upil</source>
+        <translation>Élè&amp;ve</translation>
+    </message>
+    <message>
+        <source>&amp;New Pupil...</source>
+        <translation>&amp;Nouvel élève...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Pupil...</source>
+        <translation>&amp;Renommer l'élève...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget This Pupil...</source>
+        <translation>&amp;Oublier cet élève...</translation>
+    </message>
+    <message>
+        <source>Deletes every exercise of this pupil from this computer</source>
+        <translation>Efface tous les exercices de cet élève de cet ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>

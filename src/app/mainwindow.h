@@ -18,6 +18,7 @@
 class QAction;
 class QActionGroup;
 class QLabel;
+class QMenu;
 class QLineEdit;
 
 class MenuBuilder;
@@ -58,7 +59,15 @@ public:
     // Keeps the pupil's exercises in the record in that file, and sets the
     // next exercises knowing those of earlier sessions. Without it the
     // session is kept in memory only.
-    void keepRecord(const QString &path, const QString &pupil);
+    // `pupil` empty: the pupil seen last, or `newcomer` in an empty record.
+    void keepRecord(const QString &path, const QString &pupil, const QString &newcomer);
+    // The pupil whose exercises are kept; empty without a record.
+    QString pupil() const;
+
+    // Asks for a pupil's name instead of a dialog: gives the name typed, or
+    // none for Cancel; `problemOf` says why a name will not do.
+    using NameHook = std::function<std::optional<QString>(const std::function<QString(const QString &)> &problemOf)>;
+    void setNameHook(NameHook hook) { m_nameHook = std::move(hook); }
 
     // The monotonic clock the exercises are timed by, for tests.
     void setClock(std::function<engine::Stopwatch::Time()> clock) { m_now = std::move(clock); }
@@ -72,6 +81,15 @@ private:
     void retranslate();
     void nameProgram();
     QString problemText(const engine::Outcome &outcome) const;
+
+    // Pupils
+    void startSession();
+    void updatePupilMenu();
+    void choosePupil(const QString &name);
+    void newPupil();
+    void renamePupil();
+    void forgetPupil();
+    std::optional<QString> askName(const QString &title, const QString &prompt, const QString &name);
 
     // Commands
     void newExercise();
@@ -101,6 +119,7 @@ private:
     void tellColumnInHand();
     void forgetColumns(const QLineEdit *inHand);
 
+    std::uint64_t m_seed;
     // The clock the exercises are timed by, which tests may replace.
     QElapsedTimer m_sinceStart;
     std::function<engine::Stopwatch::Time()> m_now;
@@ -109,6 +128,12 @@ private:
     int m_recordsShown = 0;
     std::unique_ptr<store::Keeper> m_keeper;
     QString m_recordProblem;
+    QString m_newcomer;
+    QString m_pupilLoaded;
+    QMenu *m_pupilMenu = nullptr;
+    QActionGroup *m_pupilItems = nullptr;
+    QAction *m_pupilCommands = nullptr; // the first command below the pupils
+    NameHook m_nameHook;
     ui::Zoom *m_zoom = nullptr;
     // The zoom in the user's settings, and the wait before a new one is kept.
     int m_keptZoom;
@@ -126,6 +151,7 @@ private:
     ui::Memo *m_rule = nullptr;
     std::unique_ptr<MenuBuilder> m_menus;
     QAction *m_showAnswer = nullptr;
+    QAction *m_guideMe = nullptr;
     QAction *m_clearSheet = nullptr;
     QAction *m_zoomIn = nullptr;
     QAction *m_zoomOut = nullptr;

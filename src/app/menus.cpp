@@ -46,6 +46,18 @@ void MainWindow::createMenus()
                     QT_TRANSLATE_NOOP("MainWindow", "Sets more exercises with the rules and columns you get wrong")}},
                   int(m_session.multipliers()),
                   [this](const QVariant &choice) { m_session.setMultipliers(MultiplierChoice(choice.toInt())); });
+    m_pupilMenu = menus.menu(practice, "Pupil", QT_TRANSLATE_NOOP("MainWindow", "P&upil"));
+    m_pupilItems = new QActionGroup(this);
+    m_pupilMenu->addSeparator();
+    m_pupilCommands = menus.command(m_pupilMenu, "NewPupilItem", QT_TRANSLATE_NOOP("MainWindow", "&New Pupil..."),
+                                    nullptr, [this] { newPupil(); });
+    menus.command(m_pupilMenu, "RenamePupilItem", QT_TRANSLATE_NOOP("MainWindow", "&Rename Pupil..."), nullptr,
+                  [this] { renamePupil(); });
+    menus.command(m_pupilMenu, "ForgetPupilItem", QT_TRANSLATE_NOOP("MainWindow", "&Forget This Pupil..."), nullptr,
+                  [this] { forgetPupil(); },
+                  QT_TRANSLATE_NOOP("MainWindow", "Deletes every exercise of this pupil from this computer"));
+    // Pupils are kept only where there is a record.
+    m_pupilMenu->menuAction()->setEnabled(false);
     menus.command(practice, "ProgressItem", QT_TRANSLATE_NOOP("MainWindow", "P&rogress"), "Ctrl+P",
                   [this] { showProgressPage(); });
     menus.command(practice, "SaveProgressItem", QT_TRANSLATE_NOOP("MainWindow", "&Save Progress..."), "Ctrl+S",
@@ -67,7 +79,7 @@ void MainWindow::createMenus()
     m_showAnswer = menus.toggle(help, "ShowAnswerItem", QT_TRANSLATE_NOOP("MainWindow", "Show &Answer"), false,
                                 [this](bool shown) { showAnswer(shown); },
                                 QT_TRANSLATE_NOOP("MainWindow", "Shows the whole product to the right of the product cells"));
-    menus.toggle(help, "GuideMeItem", QT_TRANSLATE_NOOP("MainWindow", "&Guide Me"), true, [this](bool on) { guideMe(on); },
+    m_guideMe = menus.toggle(help, "GuideMeItem", QT_TRANSLATE_NOOP("MainWindow", "&Guide Me"), true, [this](bool on) { guideMe(on); },
                  QT_TRANSLATE_NOOP("MainWindow", "Shows a sentence on how to get the digit of the current column"));
     // Each language by its own name, in every language.
     QMenu *language = menus.menu(help, "Language", QT_TRANSLATE_NOOP("MainWindow", "&Language"));

@@ -3,6 +3,7 @@
 
 #include "languages.h"
 #include "mainwindow.h"
+#include "pupildialog.h"
 #include "version.h"
 
 #include <QApplication>
@@ -74,11 +75,11 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
         beforeShow(window);
     window.show();
     // The record is opened once the window is on the screen, on a thread of its own.
-    const QString pupil = options.isSet(pupilOption) ? options.value(pupilOption).trimmed().left(60) : desktopUser();
+    const QString pupil = options.value(pupilOption).trimmed().left(PupilDialog::LongestName);
     QTimer::singleShot(0, &window, [&window, pupil] {
         window.keepRecord(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                               + QStringLiteral("/record.sqlite"),
-                          pupil);
+                          pupil, desktopUser());
     });
     return application.exec();
 }

@@ -15,76 +15,138 @@ namespace store {
 struct Keeper::Worker : QObject
 {
     QString path;
-    QString pupilName;
     std::unique_ptr<Record> record;
+    QString pupilName;
     std::optional<Pupil> pupil;
-    // Each exercise with the identifier it keeps however often it is sent.
-    std::deque<std::pair<QString, engine::ExerciseResult>> queue;
-
-    // The pupil, found or added now if the record could not be read before.
-    bool ready()
+    // Each exercise with its pupil and the identifier it keeps however often
+    // it is sent.
+    struct Kept
     {
-        if (!pupil && record)
-            pupil = record->pupil(pupilName);
-        return pupil.has_value();
-    }
+        QString pupilName;
+        QString id;
+        engine::ExerciseResult exercise;
+    };
+    std::deque<Kept> queue;
 
     void writeQueued()
     {
-        while (!queue.empty() && ready() && record->write(pupil->id, queue.front().first, queue.front().second))
+        while (!queue.empty()) {
+            const Kept &next = queue.front();
+            const auto owner = record->pupil(next.pupilName);
+            if (!owner || !record->write(owner->id, next.id, next.exercise))
+                return;
             queue.pop_front();
+        }
     }
 };
 
-Keeper::Keeper(const QString &path, const QString &pupil, QObject *parent)
+Keeper::Keeper(const QString &path, const QString &pupil, const QString &newcomer, QObject *parent)
     : QObject(parent)
     , m_worker(std::make_unique<Worker>())
 {
     m_worker->path = path;
-    m_worker->pupilName = pupil;
     m_thread.setObjectName(QStringLiteral("record"));
     m_worker->moveToThread(&m_thread);
     m_thread.start(QThread::LowPriority);
-    QMetaObject::invokeMethod(m_worker.get(), [this, worker = m_worker.get()] {
+    QMetaObject::invokeMethod(m_worker.get(), [worker = m_worker.get()] {
         worker->record = std::make_unique<Record>(worker->path, QStringLiteral("keeper"));
-        std::vector<engine::ExerciseResult> earlier;
-        if (worker->ready())
-            earlier = worker->record->exercises(worker->pupil->id);
-        const QString problem = worker->record->problem();
-        QMetaObject::invokeMethod(this, [this, earlier = std::move(earlier), problem] {
-            Q_EMIT loaded(earlier);
-            report(problem, 0);
-        });
     });
+    load(pupil, newcomer);
 }
 
 Keeper::~Keeper()
 {
     // The queue is written as far as the record takes it, then the record closes.
-    QMetaObject::invokeMethod(m_worker.get(), [worker = m_worker.get()] {
-        worker->writeQueued();
-        worker->record.reset();
-        worker->moveToThread(nullptr);
-    }, Qt::BlockingQueuedConnection);
+    wait([](Worker &worker) {
+        worker.writeQueued();
+        worker.record.reset();
+        worker.moveToThread(nullptr);
+    });
     m_thread.quit();
     m_thread.wait();
+}
+
+void Keeper::wait(const std::function<void(Worker &)> &job)
+{
+    QMetaObject::invokeMethod(m_worker.get(), [&job, worker = m_worker.get()] { job(*worker); },
+                              Qt::BlockingQueuedConnection);
+}
+
+void Keeper::load(const QString &name, const QString &newcomer)
+{
+    QMetaObject::invokeMethod(m_worker.get(), [this, name, newcomer, worker = m_worker.get()] {
+        std::optional<Pupil> chosen;
+        if (!name.isEmpty())
+            chosen = worker->record->pupil(name);
+        else if (!(chosen = worker->record->lastSeen()))
+            chosen = worker->record->pupil(newcomer);
+        worker->pupil = chosen;
+        worker->pupilName = chosen ? chosen->name : (name.isEmpty() ? newcomer : name);
+        std::vector<engine::ExerciseResult> earlier;
+        if (chosen) {
+            worker->record->see(chosen->id);
+            earlier = worker->record->exercises(chosen->id);
+        }
+        const QString problem = worker->record->problem();
+        QMetaObject::invokeMethod(this, [this, pupil = worker->pupilName, earlier = std::move(earlier), problem] {
+            m_pupil = pupil;
+            Q_EMIT loaded(pupil, earlier);
+            Q_EMIT problemChanged(problem);
+        });
+    });
 }
 
 void Keeper::keep(const engine::ExerciseResult &exercise)
 {
     QMetaObject::invokeMethod(m_worker.get(), [this, worker = m_worker.get(), exercise] {
-        worker->queue.emplace_back(QUuid::createUuid().toString(QUuid::WithoutBraces), exercise);
+        worker->queue.push_back({worker->pupilName, QUuid::createUuid().toString(QUuid::WithoutBraces), exercise});
         worker->writeQueued();
-        const QString problem = worker->record ? worker->record->problem() : QString();
-        const int waiting = int(worker->queue.size());
-        QMetaObject::invokeMethod(this, [this, problem, waiting] { report(problem, waiting); });
+        const QString problem = worker->record->problem();
+        QMetaObject::invokeMethod(this, [this, problem] { Q_EMIT problemChanged(problem); });
     });
 }
 
-void Keeper::report(const QString &problem, int waiting)
+QStringList Keeper::pupils()
 {
-    m_waiting = waiting;
-    Q_EMIT problemChanged(problem);
+    QStringList names;
+    wait([&names](Worker &worker) {
+        for (const Pupil &pupil : worker.record->pupils())
+            names << pupil.name;
+    });
+    return names;
+}
+
+void Keeper::choose(const QString &name)
+{
+    load(name, name);
+}
+
+bool Keeper::rename(const QString &name)
+{
+    bool renamed = false;
+    wait([&renamed, &name](Worker &worker) {
+        // What waits to be written goes under the new name too.
+        worker.writeQueued();
+        renamed = worker.pupil && worker.record->rename(worker.pupil->id, name);
+        if (renamed) {
+            worker.pupil->name = name;
+            worker.pupilName = name;
+        }
+    });
+    if (renamed)
+        m_pupil = name;
+    return renamed;
+}
+
+void Keeper::forget(const QString &newcomer)
+{
+    wait([](Worker &worker) {
+        std::erase_if(worker.queue, [&worker](const Worker::Kept &kept) { return kept.pupilName == worker.pupilName; });
+        if (worker.pupil)
+            worker.record->forget(worker.pupil->id);
+        worker.pupil.reset();
+    });
+    load(QString(), newcomer);
 }
 
 } // namespace store

@@ -20,7 +20,8 @@ const char *const Migrations[] = {
     // 1: pupils, their exercises and the exercises' columns.
     R"(create table pupils (
            id integer primary key,
-           name text not null unique
+           name text not null unique,
+           last_seen text
        );
        create table exercises (
            id text primary key,
@@ -191,6 +192,62 @@ std::optional<Pupil> Record::pupil(const QString &name)
         return std::nullopt;
     }
     return Pupil{find.value(0).toLongLong(), name};
+}
+
+std::vector<Pupil> Record::pupils()
+{
+    std::vector<Pupil> found;
+    if (!ready())
+        return found;
+    QSqlQuery rows(m_database);
+    if (!rows.exec(QStringLiteral("select id, name from pupils order by name")))
+        return found;
+    while (rows.next())
+        found.push_back({rows.value(0).toLongLong(), rows.value(1).toString()});
+    return found;
+}
+
+std::optional<Pupil> Record::lastSeen()
+{
+    if (!ready())
+        return std::nullopt;
+    QSqlQuery row(m_database);
+    if (!row.exec(QStringLiteral("select id, name from pupils order by last_seen desc, id limit 1")) || !row.next())
+        return std::nullopt;
+    return Pupil{row.value(0).toLongLong(), row.value(1).toString()};
+}
+
+bool Record::see(qint64 pupil)
+{
+    if (!ready())
+        return false;
+    QSqlQuery seen(m_database);
+    seen.prepare(QStringLiteral("update pupils set last_seen = ? where id = ?"));
+    seen.addBindValue(QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+    seen.addBindValue(pupil);
+    return seen.exec();
+}
+
+bool Record::rename(qint64 pupil, const QString &name)
+{
+    if (!ready())
+        return false;
+    QSqlQuery renamed(m_database);
+    renamed.prepare(QStringLiteral("update pupils set name = ? where id = ?"));
+    renamed.addBindValue(name);
+    renamed.addBindValue(pupil);
+    return renamed.exec() && renamed.numRowsAffected() == 1;
+}
+
+bool Record::forget(qint64 pupil)
+{
+    // The pupil's exercises and their columns go with the pupil.
+    if (!ready())
+        return false;
+    QSqlQuery forgotten(m_database);
+    forgotten.prepare(QStringLiteral("delete from pupils where id = ?"));
+    forgotten.addBindValue(pupil);
+    return forgotten.exec() && forgotten.numRowsAffected() == 1;
 }
 
 bool Record::write(qint64 pupil, const QString &id, const engine::ExerciseResult &exercise)

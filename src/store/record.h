@@ -50,6 +50,14 @@ public:
     // The pupil of that name, added if new; none while the record cannot be
     // opened.
     std::optional<Pupil> pupil(const QString &name);
+    // Every pupil, by name; the one seen last (see()); none in an empty record.
+    std::vector<Pupil> pupils();
+    std::optional<Pupil> lastSeen();
+    bool see(qint64 pupil);
+    // False for a name another pupil has; forgetting a pupil deletes the
+    // pupil's whole record.
+    bool rename(qint64 pupil, const QString &name);
+    bool forget(qint64 pupil);
     // The exercise and its columns in one transaction; false when the record
     // could not take it, which the caller keeps to try again.
     bool write(qint64 pupil, const QString &id, const engine::ExerciseResult &exercise);
