@@ -563,7 +563,7 @@ void TestExercise::guideSwitchedOnAgainShowsTheColumnInHand()
     QVERIFY(m_pupil->shown(QStringLiteral("stepGuide")));
     const auto tens = guide::guideSentence(4, engine::StepKind::MiddleNumber, "1");
     QVERIFY(tens);
-    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), QStringList{QString::fromStdString(tens->text())});
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), QStringList{QString::fromUtf8(tens->source.data(), qsizetype(tens->source.size())).arg(QString::fromStdString(tens->number))});
     QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->height(), 89);
 }
 

@@ -131,6 +131,9 @@ private Q_SLOTS:
     void whatIGetWrongOverDays();
     void sessionTracesWhatThePupilTypes_data();
     void sessionTracesWhatThePupilTypes();
+    void dayOf_data();
+    void dayOf();
+    void sessionTracesEarlierDays();
 };
 
 // The expected values are worked out by hand from Bayes' rule:
@@ -612,6 +615,64 @@ void TestLearner::sessionTracesWhatThePupilTypes()
     engine::Session later(6, [] { return engine::Stopwatch::Time(0); });
     later.setLearner(learner);
     QCOMPARE(later.learner().state({multiplier, StepKind::MiddleNumber}), middle);
+}
+
+void TestLearner::dayOf_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("day"); // -1: none
+    QTest::newRow("the first day") << "1970-01-01T00:00:00" << 0;
+    QTest::newRow("a time of the record") << "2026-12-13T14:05:09" << 20800;
+    QTest::newRow("just before midnight") << "2026-12-13T23:59:59" << 20800;
+    QTest::newRow("a date alone") << "2026-12-13" << 20800;
+    QTest::newRow("a leap day") << "2024-02-29T08:00:00" << 19782;
+    QTest::newRow("the day after a leap day") << "2024-03-01T08:00:00" << 19783;
+    QTest::newRow("no leap day that year") << "2023-02-29T08:00:00" << -1;
+    QTest::newRow("no thirteenth month") << "2026-13-01T08:00:00" << -1;
+    QTest::newRow("no day nought") << "2026-12-00T08:00:00" << -1;
+    QTest::newRow("not a date") << "yesterday" << -1;
+    QTest::newRow("digits out of place") << "2026/12/13 14:05" << -1;
+    QTest::newRow("nothing") << "" << -1;
+}
+
+void TestLearner::dayOf()
+{
+    QFETCH(QString, time);
+    QFETCH(int, day);
+    QCOMPARE(engine::dayOf(time.toStdString()), day < 0 ? std::nullopt : std::optional(day));
+}
+
+// Exercises kept from earlier sessions are traced on the days they were
+// done, so that a rule mastered then falls due for review as if the
+// session had gone on.
+void TestLearner::sessionTracesEarlierDays()
+{
+    std::vector<ExerciseResult> earlier;
+    for (const char *time : {"2026-12-10T09:00:00", "2026-12-10T09:01:00", "2026-12-11T09:00:00",
+                             "not kept"}) {
+        ExerciseResult result = worked({1234, 7}, StepKind::MiddleNumber);
+        result.time = time;
+        earlier.push_back(result);
+    }
+    engine::Session session(9, [] { return engine::Stopwatch::Time(0); });
+    session.setToday(20803);
+    session.restore(earlier);
+    QCOMPARE(session.allDays().solved(), 4);
+
+    Learner expected;
+    expected.record(earlier[0], 20797);
+    expected.record(earlier[1], 20797);
+    expected.record(earlier[2], 20798);
+    expected.record(earlier[3], 20803);
+    for (int i = 0; i < engine::SkillCount; ++i)
+        QCOMPARE(session.learner().state(engine::skillAt(i)), expected.state(engine::skillAt(i)));
+    // The first step right on the 10th, twice, and on the 11th: mastered on
+    // the 11th. The time nobody kept counts as today, past the review due
+    // on the 12th: the next wait is three days.
+    const Skill first{7, StepKind::FirstNumber};
+    QCOMPARE(session.learner().state(first).lastRightDay, std::optional(20803));
+    QCOMPARE(session.learner().state(first).reviewStep, 1);
+    QVERIFY(!session.learner().mastered({7, StepKind::MiddleNumber}));
 }
 
 QTEST_APPLESS_MAIN(TestLearner)

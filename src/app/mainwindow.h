@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -18,9 +19,13 @@
 class QAction;
 class QActionGroup;
 class QLabel;
+class QMenu;
 class QLineEdit;
 
 class MenuBuilder;
+namespace store {
+class Keeper;
+}
 class ProgressView;
 
 namespace ui {
@@ -42,6 +47,7 @@ public:
 
     const engine::Exercise &exercise() const { return m_session.exercise(); }
     const engine::Progress &progress() const { return m_session.progress(); }
+    const engine::Progress &allDays() const { return m_session.allDays(); }
     const ui::Zoom &zoom() const { return *m_zoom; }
     QLineEdit *cell(engine::Cell cell) const;
 
@@ -51,6 +57,19 @@ public:
 
     // Where "Save Progress..." writes instead of asking in a file dialog.
     void setSavePathHook(std::function<QString()> hook) { m_savePathHook = std::move(hook); }
+    // Keeps the pupil's exercises in the record in that file, and sets the
+    // next exercises knowing those of earlier sessions. Without it the
+    // session is kept in memory only.
+    // `pupil` empty: the pupil seen last, or `newcomer` in an empty record.
+    void keepRecord(const QString &path, const QString &pupil, const QString &newcomer);
+    // The pupil whose exercises are kept; empty without a record.
+    QString pupil() const;
+
+    // Asks for a pupil's name instead of a dialog: gives the name typed, or
+    // none for Cancel; `problemOf` says why a name will not do.
+    using NameHook = std::function<std::optional<QString>(const std::function<QString(const QString &)> &problemOf)>;
+    void setNameHook(NameHook hook) { m_nameHook = std::move(hook); }
+
     // The monotonic clock the exercises are timed by, for tests.
     void setClock(std::function<engine::Stopwatch::Time()> clock) { m_now = std::move(clock); }
 
@@ -63,6 +82,19 @@ private:
     void retranslate();
     void nameProgram();
     QString problemText(const engine::Outcome &outcome) const;
+
+    // Pupils
+    void startSession();
+    void updatePupilMenu();
+    void choosePupil(const QString &name);
+    void newPupil();
+    void renamePupil();
+    void forgetPupil();
+    // A choice of the pupil's own, kept in the record and chosen again when
+    // the pupil comes back.
+    void keepSetting(const QString &key, const QString &value);
+    void applySettings(const std::map<QString, QString> &settings);
+    std::optional<QString> askName(const QString &title, const QString &prompt, const QString &name);
 
     // Commands
     void newExercise();
@@ -92,12 +124,21 @@ private:
     void tellColumnInHand();
     void forgetColumns(const QLineEdit *inHand);
 
+    std::uint64_t m_seed;
     // The clock the exercises are timed by, which tests may replace.
     QElapsedTimer m_sinceStart;
     std::function<engine::Stopwatch::Time()> m_now;
     engine::Session m_session;
     // The records the Progress page shows.
     int m_recordsShown = 0;
+    std::unique_ptr<store::Keeper> m_keeper;
+    QString m_recordProblem;
+    QString m_newcomer;
+    QString m_pupilLoaded;
+    QMenu *m_pupilMenu = nullptr;
+    QActionGroup *m_pupilItems = nullptr;
+    QAction *m_pupilCommands = nullptr; // the first command below the pupils
+    NameHook m_nameHook;
     ui::Zoom *m_zoom = nullptr;
     // The zoom in the user's settings, and the wait before a new one is kept.
     int m_keptZoom;
@@ -115,12 +156,15 @@ private:
     ui::Memo *m_rule = nullptr;
     std::unique_ptr<MenuBuilder> m_menus;
     QAction *m_showAnswer = nullptr;
+    QAction *m_guideMe = nullptr;
     QAction *m_clearSheet = nullptr;
     QAction *m_zoomIn = nullptr;
     QAction *m_zoomOut = nullptr;
     // The pupil has moved the divider since the panels were last laid out.
     bool m_dividerMoved = false;
     QActionGroup *m_languageItems = nullptr;
+    QActionGroup *m_digitItems = nullptr;
+    QActionGroup *m_multiplierItems = nullptr;
     Languages m_languages;
     // The language the window's texts were last set in.
     QString m_textsLanguage = QStringLiteral("en");

@@ -2,6 +2,8 @@
 #include "learner.h"
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstddef>
 
 namespace engine {
@@ -16,6 +18,30 @@ int skillIndex(Skill skill)
 Skill skillAt(int index)
 {
     return {index / StepKindCount, StepKinds.at(std::size_t(index % StepKindCount))};
+}
+
+std::optional<int> dayOf(std::string_view time)
+{
+    const auto number = [&](std::size_t from, std::size_t length) -> std::optional<int> {
+        int value = 0;
+        const char *first = time.data() + from;
+        const auto [end, error] = std::from_chars(first, first + length, value);
+        if (error != std::errc() || end != first + length)
+            return std::nullopt;
+        return value;
+    };
+    if (time.size() < 10 || time[4] != '-' || time[7] != '-')
+        return std::nullopt;
+    const std::optional<int> year = number(0, 4);
+    const std::optional<int> month = number(5, 2);
+    const std::optional<int> day = number(8, 2);
+    if (!year || !month || !day || *month < 1 || *day < 1)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(unsigned(*month)),
+                                           std::chrono::day(unsigned(*day))};
+    if (!date.ok())
+        return std::nullopt;
+    return int(std::chrono::sys_days(date).time_since_epoch().count());
 }
 
 double traced(double learned, bool right, const Tracing &tracing)

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -60,9 +61,14 @@ Skill skillAt(int index);
 // the chance before.
 double traced(double learned, bool right, const Tracing &tracing);
 
+// The day of a record's time, local ISO 8601 text from the session such as
+// "2026-12-13T14:05:09": days since 1 January 1970 of its date. None for a
+// text that does not start with a valid date.
+std::optional<int> dayOf(std::string_view time);
+
 // What is known of one rule: all a record needs to keep so that the learner
-// goes on exactly where it stopped. Days are whole day numbers the caller
-// counts (a Julian day, say); only their differences matter.
+// goes on exactly where it stopped. Days are counted as dayOf counts them;
+// only their differences matter.
 struct SkillState {
     double learned = Tracing{}.prior;
     std::optional<int> lastRightDay{}; // of the last right first try

@@ -149,6 +149,9 @@ void Session::record(ExerciseResult result)
     result.seconds = seconds();
     m_learner.record(result, m_today);
     m_practice.finished(result);
+    if (m_keeper)
+        m_keeper(result);
+    m_allDays.add(result);
     m_progress.add(std::move(result));
     ++m_recorded;
 }
@@ -158,6 +161,14 @@ void Session::leaveExercise()
 {
     if (!m_exercise.columns().empty())
         record(inHand(false));
+}
+
+void Session::restore(const std::vector<ExerciseResult> &earlier)
+{
+    for (const ExerciseResult &result : earlier) {
+        m_learner.record(result, dayOf(result.time).value_or(m_today));
+        m_allDays.add(result);
+    }
 }
 
 Outcome Session::setNext()

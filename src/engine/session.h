@@ -30,17 +30,27 @@ public:
     Session(std::uint64_t seed, Clock clock);
 
     const Exercise &exercise() const { return m_exercise; }
+    // This session's record, and that of every day, earlier sessions included.
     const Progress &progress() const { return m_progress; }
+    const Progress &allDays() const { return m_allDays; }
     // How many exercises have gone into the record, finished or left.
     int recorded() const { return m_recorded; }
+
+    // Exercises of earlier sessions, oldest first: the tutor sets the next
+    // exercises knowing them, and the learner traces them on the days of
+    // their times.
+    void restore(const std::vector<ExerciseResult> &earlier);
+    // Hears of every exercise as it goes into the record, to keep it.
+    void setKeeper(std::function<void(const ExerciseResult &)> keeper) { m_keeper = std::move(keeper); }
 
     // ---- What the pupil has mastered -------------------------------------
     // Traced from every exercise recorded; What I Get Wrong sets by it.
     const Learner &learner() const { return m_learner; }
     // A learner kept from earlier days takes over.
     void setLearner(const Learner &learner) { m_learner = learner; }
-    // The day number the exercises are recorded on and reviews fall due by
-    // (a Julian day, say); the caller keeps the calendar. 0 until set.
+    // The day the exercises are recorded on and reviews fall due by, counted
+    // as dayOf counts the day of a record's time (days since 1 January 1970
+    // of the local date); the caller keeps the calendar. 0 until set.
     int today() const { return m_today; }
     void setToday(int day) { m_today = day; }
 
@@ -89,6 +99,8 @@ private:
     Exercise m_exercise;
     Practice m_practice;
     Progress m_progress;
+    Progress m_allDays;
+    std::function<void(const ExerciseResult &)> m_keeper;
     Learner m_learner;
     int m_today = 0;
     Clock m_clock;

@@ -410,6 +410,15 @@ void Form::showMessage(const QString &text)
     box.exec();
 }
 
+bool Form::ask(const QString &question)
+{
+    if (m_questionHook)
+        return m_questionHook(question);
+    QMessageBox box(QMessageBox::Question, boxTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void Form::showError(const QString &text)
 {
     if (m_dialogHook) {

@@ -72,6 +72,9 @@ public:
     void showMessage(const QString &text);
     void showError(const QString &text);
     void setDialogHook(DialogHook hook) { m_dialogHook = std::move(hook); }
+    // A question answered Yes or No; tests answer it through the hook.
+    bool ask(const QString &question);
+    void setQuestionHook(std::function<bool(const QString &question)> hook) { m_questionHook = std::move(hook); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -96,6 +99,7 @@ private:
     int m_focusEvents = 0;
     bool m_focusAnnouncement = false; // one is on its way
     DialogHook m_dialogHook;
+    std::function<bool(const QString &question)> m_questionHook;
 };
 
 } // namespace ui
