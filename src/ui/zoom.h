@@ -13,6 +13,7 @@
 // fills the rest keeps its designed room.
 
 #include "layout.h"
+#include "zoomsteps.h"
 
 #include <QObject>
 #include <QSize>
@@ -27,17 +28,6 @@ namespace ui {
 
 class Form;
 class PageContainer;
-
-// The zoom's steps, in percent of the designed size.
-inline constexpr int ZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
-inline constexpr int SmallestZoom = ZoomSteps[0];
-inline constexpr int LargestZoom = ZoomSteps[std::size(ZoomSteps) - 1];
-
-// The step after or before a zoom; the largest or smallest stays.
-int zoomedIn(int percent);
-int zoomedOut(int percent);
-// A zoom that is one of the steps: the nearest, or 100 for nonsense.
-int zoomStep(int percent);
 
 // A window that reaches past its screen's free area moves back onto it, as
 // far as it fits: one that grew with the zoom keeps its sheet in sight.
