@@ -244,13 +244,7 @@ QWidget *Form::activeControl() const
 
 QWidget *Form::pageOf(const QWidget *control) const
 {
-    if (!m_pages)
-        return nullptr;
-    for (QWidget *w = const_cast<QWidget *>(control); w; w = w->parentWidget()) {
-        if (m_pages->page(w->objectName()) == w)
-            return w;
-    }
-    return nullptr;
+    return m_pages ? m_pages->pageOf(control) : nullptr;
 }
 
 bool Form::canTakeFocus(const QWidget *control) const

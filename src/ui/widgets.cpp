@@ -148,7 +148,8 @@ void PageContainer::addPage(QWidget *page)
 
 namespace {
 
-// The page an entry of the stack shows: the entry, or the page in its scroll area.
+// The page an entry of the stack shows: the entry, or the page in its scroll
+// area; nullptr for an area that is taking its page's place and holds none yet.
 QWidget *pageIn(QWidget *entry)
 {
     if (auto *area = qobject_cast<QScrollArea *>(entry))
@@ -162,13 +163,22 @@ QWidget *PageContainer::page(const QString &name) const
 {
     for (int i = 0; i < m_stack->count(); ++i) {
         QWidget *page = pageIn(m_stack->widget(i));
-        if (page->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        if (page && page->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return page;
     }
     return nullptr;
 }
 
-QWidget *PageContainer::entryOf(QWidget *page) const
+QWidget *PageContainer::pageOf(const QWidget *widget) const
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (entryOf(w))
+            return const_cast<QWidget *>(w);
+    }
+    return nullptr;
+}
+
+QWidget *PageContainer::entryOf(const QWidget *page) const
 {
     for (int i = 0; i < m_stack->count(); ++i) {
         if (pageIn(m_stack->widget(i)) == page)

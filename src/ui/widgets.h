@@ -67,6 +67,8 @@ public:
 
     void addPage(QWidget *page);
     QWidget *page(const QString &name) const;
+    // The page the widget stands on, or nullptr.
+    QWidget *pageOf(const QWidget *widget) const;
     QWidget *currentPage() const;
     // The room a page has, scroll bars aside.
     QSize pageSize() const;
@@ -81,7 +83,7 @@ Q_SIGNALS:
     void pageSelected(QWidget *page);
 
 private:
-    QWidget *entryOf(QWidget *page) const;
+    QWidget *entryOf(const QWidget *page) const;
 
     QStackedWidget *m_stack;
 };

@@ -169,11 +169,10 @@ Zoom::~Zoom() = default;
 
 Zoom::Page *Zoom::pageOf(const QWidget *widget) const
 {
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        for (const auto &page : m_pageList) {
-            if (page->widget == w)
-                return page.get();
-        }
+    const QWidget *shown = m_pages ? m_pages->pageOf(widget) : nullptr;
+    for (const auto &page : m_pageList) {
+        if (page->widget == shown)
+            return page.get();
     }
     return nullptr;
 }
