@@ -340,42 +340,6 @@ bool Form::isShown(const QWidget *control)
     return control && !control->isHidden();
 }
 
-void Form::setLeft(QWidget *control, int left)
-{
-    if (control)
-        control->move(left, control->y());
-}
-
-void Form::setHeight(QWidget *control, int height)
-{
-    if (!control)
-        return;
-    auto *splitter = qobject_cast<QSplitter *>(control->parentWidget());
-    if (!splitter) {
-        control->resize(control->width(), height);
-        return;
-    }
-    // The last pane of a splitter fills what the others leave; a height given
-    // to it is the least it keeps.
-    const int index = splitter->indexOf(control);
-    if (index == splitter->count() - 1) {
-        control->setMinimumHeight(height);
-        return;
-    }
-    QList<int> sizes = splitter->sizes();
-    if (sizes[index] == height)
-        return;
-    int total = 0;
-    for (int size : sizes)
-        total += size;
-    sizes[index] = height;
-    int others = 0;
-    for (int i = 0; i < sizes.size() - 1; ++i)
-        others += sizes[i];
-    sizes.last() = qMax(0, total - others);
-    splitter->setSizes(sizes);
-}
-
 void Form::setEditColor(QLineEdit *edit, const QColor &color)
 {
     if (!edit || editColor(edit) == color)
