@@ -18,6 +18,7 @@
 // an exercise: a zoom step by its keys, and a resize to a full-HD window.
 
 #include "mainwindow.h"
+#include "shown.h"
 #include "widgets.h"
 #include "zoom.h"
 #include "zoomsetting.h"
@@ -87,8 +88,8 @@ private Q_SLOTS:
     void fullScreen();
 
 private:
-    QLineEdit *cell(const QString &name) const { return m_window->find<QLineEdit>(name); }
-    QWidget *component(const QString &name) const { return m_window->find<QWidget>(name); }
+    QLineEdit *cell(const QString &name) const { return m_window->findChild<QLineEdit *>(name); }
+    QWidget *component(const QString &name) const { return m_window->findChild<QWidget *>(name); }
     QStringList sheet() const;
     void toSecondProductColumn();
     void measure(const std::function<void()> &pass);
@@ -110,7 +111,7 @@ void BenchTutor::init()
     // would not run.
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->find<QAction>(QStringLiteral("WorkPageItem"))->trigger();
+    m_window->findChild<QAction *>(QStringLiteral("WorkPageItem"))->trigger();
     QApplication::processEvents();
 }
 
@@ -136,18 +137,18 @@ QStringList BenchTutor::sheet() const
     QStringList parts;
     for (const QString &name : std::as_const(names)) {
         const QWidget *widget = component(name);
-        QString part = name + QLatin1Char('=') + ui::Form::text(widget);
+        QString part = name + QLatin1Char('=') + shownText(widget);
         part += ui::Form::isShown(widget) ? QStringLiteral(" shown") : QStringLiteral(" hidden");
         if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
-            part += QLatin1Char(' ') + ui::Form::editColor(edit).name();
+            part += QLatin1Char(' ') + background(edit).name();
             part += edit->hasFrame() ? QStringLiteral(" framed") : QStringLiteral(" bare");
         }
         parts << part;
     }
-    const QWidget *ring = component(QStringLiteral("Shape2"));
+    const QWidget *ring = component(QStringLiteral("ring"));
     parts << QStringLiteral("ring %1 %2").arg(ui::Form::isShown(ring)).arg(ring->x());
-    parts << m_window->find<ui::Memo>(QStringLiteral("MemoGuideMe"))->lines().join(QLatin1Char('/'));
-    parts << m_window->find<ui::Memo>(QStringLiteral("MemoAlgorithm"))->lines().join(QLatin1Char('/'));
+    parts << m_window->findChild<ui::Memo *>(QStringLiteral("stepGuide"))->lines().join(QLatin1Char('/'));
+    parts << m_window->findChild<ui::Memo *>(QStringLiteral("rulePanel"))->lines().join(QLatin1Char('/'));
     parts << QStringLiteral("focus ") + focusName();
     return parts;
 }
@@ -211,7 +212,7 @@ void BenchTutor::multiplierDigit()
         over('8');
     });
     QCOMPARE(m_window->exercise().product(), 36536);
-    QVERIFY(!m_window->find<ui::Memo>(QStringLiteral("MemoAlgorithm"))->lines().isEmpty());
+    QVERIFY(!m_window->findChild<ui::Memo *>(QStringLiteral("rulePanel"))->lines().isEmpty());
 }
 
 // The right digits of exercises the tutor sets, four-digit multiplicands by
@@ -221,11 +222,11 @@ void BenchTutor::multiplierDigit()
 // exercise, five keys, from its units cell to the next one's.
 void BenchTutor::rightProductDigit()
 {
-    m_window->find<QAction>(QStringLiteral("FourDigitsItem"))->trigger();
-    m_window->find<QAction>(QStringLiteral("EightNineItem"))->trigger();
+    m_window->findChild<QAction *>(QStringLiteral("FourDigitsItem"))->trigger();
+    m_window->findChild<QAction *>(QStringLiteral("EightNineItem"))->trigger();
     // Until the practice sets an exercise of five product digits.
     for (int n = 0; n < 50 && QString::number(m_window->exercise().product()).size() != 5; ++n)
-        m_window->find<QAction>(QStringLiteral("NewExerciseItem"))->trigger();
+        m_window->findChild<QAction *>(QStringLiteral("NewExerciseItem"))->trigger();
     const auto solve = [this] {
         QString digits = QString::number(m_window->exercise().product());
         std::reverse(digits.begin(), digits.end());
@@ -236,7 +237,7 @@ void BenchTutor::rightProductDigit()
         // An exercise of another length would change the keys of a pass; the
         // few four-digit products are skipped, at the cost of a new exercise.
         while (QString::number(m_window->exercise().product()).size() != 5)
-            m_window->find<QAction>(QStringLiteral("NewExerciseItem"))->trigger();
+            m_window->findChild<QAction *>(QStringLiteral("NewExerciseItem"))->trigger();
         solve();
     }
     QVERIFY(m_window->exercise().solvedCount() > solved);

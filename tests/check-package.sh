@@ -54,6 +54,14 @@ if [[ -n $expected_version && $version != "$expected_version"-* ]]; then
     fail "package version $version is not $expected_version with a Debian revision"
 fi
 
+echo "== depends"
+depends=$(dpkg-deb -f "$deb" Depends)
+if [[ ", $depends," == *", libqt6sql6-sqlite,"* || "$depends," == "libqt6sql6-sqlite,"* ]]; then
+    echo "ok   depends on libqt6sql6-sqlite"
+else
+    fail "Depends '$depends' lacks libqt6sql6-sqlite (the driver of the pupils' record)"
+fi
+
 echo "== recommends"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 if [[ ", $recommends," == *", qt6-translations-l10n,"* ]]; then

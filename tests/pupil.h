@@ -6,6 +6,7 @@
 // window would show are recorded instead.
 
 #include "mainwindow.h"
+#include "shown.h"
 #include "widgets.h"
 #include "zoomsetting.h"
 
@@ -45,13 +46,13 @@ public:
     // Call once after construction, inside the test function.
     bool ready() { return QTest::qWaitForWindowActive(window.get()); }
 
-    void openWorkPage() { window->find<QAction>(QStringLiteral("WorkPageItem"))->trigger(); }
+    void openWorkPage() { window->findChild<QAction *>(QStringLiteral("WorkPageItem"))->trigger(); }
 
-    QLineEdit *edit(const QString &name) const { return window->find<QLineEdit>(name); }
-    QLabel *label(const QString &name) const { return window->find<QLabel>(name); }
-    ui::Memo *memo(const QString &name) const { return window->find<ui::Memo>(name); }
-    QAction *item(const QString &name) const { return window->find<QAction>(name); }
-    QWidget *widget(const QString &name) const { return window->find<QWidget>(name); }
+    QLineEdit *edit(const QString &name) const { return window->findChild<QLineEdit *>(name); }
+    QLabel *label(const QString &name) const { return window->findChild<QLabel *>(name); }
+    ui::Memo *memo(const QString &name) const { return window->findChild<ui::Memo *>(name); }
+    QAction *item(const QString &name) const { return window->findChild<QAction *>(name); }
+    QWidget *widget(const QString &name) const { return window->findChild<QWidget *>(name); }
 
     QString focused() const
     {
@@ -164,7 +165,7 @@ public:
             values << text(prefix + QString::number(p));
         return values.join(QLatin1Char('|'));
     }
-    QString text(const QString &name) const { return ui::Form::text(window->findComponent(name)); }
+    QString text(const QString &name) const { return shownText(window->findChild<QObject *>(name)); }
 
     std::unique_ptr<MainWindow> window;
     QStringList messages;

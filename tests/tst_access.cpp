@@ -82,12 +82,12 @@ void TestAccess::everyPartOfTheWorkPageHasItsOwnName()
     parts << QStringLiteral("Emr1");
     for (int p = 1; p <= 9; ++p)
         parts << QStringLiteral("Ep%1").arg(p);
-    parts << QStringLiteral("Label3") << QStringLiteral("Label6") << QStringLiteral("Label7")
-          << QStringLiteral("MemoGuideMe") << QStringLiteral("MemoAlgorithm") << QStringLiteral("Shape2");
+    parts << QStringLiteral("multiplicandCaption") << QStringLiteral("multiplierCaption") << QStringLiteral("productCaption")
+          << QStringLiteral("stepGuide") << QStringLiteral("rulePanel") << QStringLiteral("ring");
 
     QHash<QString, QString> seen;
     for (const QString &part : parts) {
-        QObject *component = m_pupil->window->findComponent(part);
+        QObject *component = m_pupil->window->findChild<QObject *>(part);
         // What is hidden now is named all the same when it shows.
         const QString name = names.contains(component)
             ? names.value(component)
@@ -100,8 +100,8 @@ void TestAccess::everyPartOfTheWorkPageHasItsOwnName()
     QCOMPARE(seen.value(QStringLiteral("Multiplicand, thousands digit")), QStringLiteral("Emd4"));
     QCOMPARE(seen.value(QStringLiteral("Product, tens digit")), QStringLiteral("Ep2"));
     QCOMPARE(seen.value(QStringLiteral("Product, hundred-millions digit")), QStringLiteral("Ep9"));
-    QCOMPARE(seen.value(QStringLiteral("Step guide")), QStringLiteral("MemoGuideMe"));
-    QCOMPARE(seen.value(QStringLiteral("Rule for the multiplier")), QStringLiteral("MemoAlgorithm"));
+    QCOMPARE(seen.value(QStringLiteral("Step guide")), QStringLiteral("stepGuide"));
+    QCOMPARE(seen.value(QStringLiteral("Rule for the multiplier")), QStringLiteral("rulePanel"));
 
     // The labels that show the sheet's numbers are named by what they show
     // and say what they are in their descriptions, each its own.
@@ -124,21 +124,21 @@ void TestAccess::everyPartOfTheWorkPageHasItsOwnName()
 
     // The guide panel says what it is for; the sentence of the column in
     // hand is heard in the cell the pupil is in.
-    QAccessibleInterface *guide = QAccessible::queryAccessibleInterface(m_pupil->widget(QStringLiteral("MemoGuideMe")));
+    QAccessibleInterface *guide = QAccessible::queryAccessibleInterface(m_pupil->widget(QStringLiteral("stepGuide")));
     QCOMPARE(guide->text(QAccessible::Description),
              QStringLiteral("How to get the digit of the current product column"));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
     QVERIFY(QApplication::focusWidget()->accessibleDescription().endsWith(
-        m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines().first()));
+        m_pupil->memo(QStringLiteral("stepGuide"))->lines().first()));
 }
 
 void TestAccess::captionsLabelTheirCells_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("Multiplicand") << "Label3" << "Emd4";
-    QTest::newRow("Multiplier") << "Label6" << "Emr1";
-    QTest::newRow("Product") << "Label7" << "Ep1";
+    QTest::newRow("Multiplicand") << "multiplicandCaption" << "Emd4";
+    QTest::newRow("Multiplier") << "multiplierCaption" << "Emr1";
+    QTest::newRow("Product") << "productCaption" << "Ep1";
 }
 
 // A screen reader finds the caption from its cell and the cell from its caption.
@@ -161,7 +161,7 @@ void TestAccess::captionsLabelTheirCells()
 void TestAccess::menuItemsHaveNames()
 {
     // What a screen reader finds in the menu bar and the Help menu: the
-    // visible items by their captions, the hidden switches not at all.
+    // items by their captions.
     QMenuBar *bar = m_pupil->window->menuBar();
     QAccessibleInterface *barNode = QAccessible::queryAccessibleInterface(bar);
     QStringList barNames;

@@ -155,7 +155,7 @@ void TestBadInput::pastedIntoACell()
     QCOMPARE(m_pupil->focused(), cell);
     m_pupil->errors.clear();
     const QString others = otherCells(*m_pupil, cell);
-    const QStringList rule = m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines();
+    const QStringList rule = m_pupil->memo(QStringLiteral("rulePanel"))->lines();
 
     if (!m_pupil->paste(pasted))
         QSKIP("this platform has no clipboard");
@@ -167,7 +167,7 @@ void TestBadInput::pastedIntoACell()
     QCOMPARE(m_pupil->window->exercise().multiplier(), multiplier);
     QCOMPARE(m_pupil->window->exercise().product(), product);
     if (!box.isEmpty())
-        QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), rule);
+        QCOMPARE(m_pupil->memo(QStringLiteral("rulePanel"))->lines(), rule);
 
     // The window still answers: the exercise can be finished from here.
     m_pupil->errors.clear();

@@ -90,7 +90,7 @@ const Step Exercise[] = {
      "-|-|-|-|-", 0, "Emr1", "LblShowAnswer=31969"},
     {"TAB into the units product cell", "Tab", "Ep1", "Product, units digit",
      "Units column: multiplicand digit 7. %guide", "-|-|-|-|-", 1, "Ep1",
-     "Shape2=Ring around the multiplicand's units digit"},
+     "ring=Ring around the multiplicand's units digit"},
     {"a wrong digit", "5", "Ep1", "Product, units digit",
      "5 is not right. Units column: multiplicand digit 7. %guide", "-|-|-|-|-", 1, ""},
     {"the same wrong digit again", "5", "Ep1", "Product, units digit",
@@ -99,7 +99,7 @@ const Step Exercise[] = {
      "Units column: multiplicand digit 7. %guide", "-|-|-|-|-", 1, "Ep1"},
     {"the right units digit", "9", "Ep2", "Product, tens digit",
      "Right. Tens column: multiplicand digit 6, neighbor 7. Carried tens: 1. %guide", "1|-|-|-|-", 1, "Ep2",
-     "Shape2=Ring around the multiplicand's tens digit"},
+     "ring=Ring around the multiplicand's tens digit"},
     {"TAB from the empty tens cell, which holds the pupil", "Tab", "Ep2", "Product, tens digit",
      "Tens column: multiplicand digit 6, neighbor 7. Carried tens: 1. %guide", "1|-|-|-|-", 1, "Ep2"},
     {"Shift+TAB from the empty tens cell", "BackTab", "Ep2", "Product, tens digit",
@@ -108,19 +108,19 @@ const Step Exercise[] = {
      "Right. Hundreds column: multiplicand digit 5, neighbor 6. Carried tens: 1. %guide", "|1|-|-|-", 1, "Ep3"},
     {"the right hundreds digit", "9", "Ep4", "Product, thousands digit",
      "Right. Thousands column: multiplicand digit 4, neighbor 5. Carried tens: 1. %guide", "||1|-|-", 1, "Ep4",
-     "Shape2=Ring around the multiplicand's thousands digit"},
+     "ring=Ring around the multiplicand's thousands digit"},
     {"the right thousands digit", "1", "Ep5", "Product, ten-thousands digit",
      "Right. Ten-thousands column, past the multiplicand: neighbor 4. Carried tens: 1. %guide", "|||1|-", 1, "Ep5"},
     {"the last digit completes the product", "3", "Emd4", "Multiplicand, thousands digit", "", "-|-|-|-|-", 0,
      "Emd4", "", "Very Good!"},
-    {"the About page from the menu bar", "F10 Right Right Right Right Return", "Label1", "Brenvola Multiplication", "",
-     "-|-|-|-|-", 0, "Label1"},
-    {"TAB reads on through the About page", "Tab Tab", "Label19", "Multiply without the tables!", "", "-|-|-|-|-", 0,
-     "Label19"},
-    {"the Help page from the Help menu", "F10 Right Right Right Right Right Return", "MemoHelp", "Help", "", "-|-|-|-|-", 0,
-     "MemoHelp"},
-    {"the Story page from the menu bar", "F10 Return", "MemoStory", "The story of the Brenvola system", "",
-     "-|-|-|-|-", 0, "MemoStory"},
+    {"the About page from the menu bar", "F10 Right Right Right Right Return", "aboutTitle", "Brenvola Multiplication", "",
+     "-|-|-|-|-", 0, "aboutTitle"},
+    {"TAB reads on through the About page", "Tab Tab", "aboutSlogan", "Multiply without the tables!", "", "-|-|-|-|-", 0,
+     "aboutSlogan"},
+    {"the Help page from the Help menu", "F10 Right Right Right Right Right Return", "helpText", "Help", "", "-|-|-|-|-", 0,
+     "helpText"},
+    {"the Story page from the menu bar", "F10 Return", "storyText", "The story of the Brenvola system", "",
+     "-|-|-|-|-", 0, "storyText"},
 };
 
 QAccessibleInterface *nodeOf(QObject *object)
@@ -272,7 +272,7 @@ void TestByEar::wholeExerciseByEar()
     QCOMPARE(nameOf(focus), QString::fromUtf8(now.name));
     QString description = QString::fromUtf8(now.description);
     if (description.contains(QLatin1String("%guide"))) {
-        const QString sentence = m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines().value(0);
+        const QString sentence = m_pupil->memo(QStringLiteral("stepGuide"))->lines().value(0);
         QVERIFY(!sentence.isEmpty());
         description.replace(QLatin1String("%guide"), sentence);
     }
@@ -326,9 +326,9 @@ void TestByEar::pagesAreReadLineByLine_data()
 {
     QTest::addColumn<QString>("page"); // the keys that choose the page
     QTest::addColumn<QString>("text"); // where the focus lands
-    QTest::newRow("story") << "F10 Return" << "MemoStory";
-    QTest::newRow("help") << "F10 Right Right Right Right Right Return" << "MemoHelp";
-    QTest::newRow("about") << "F10 Right Right Right Right Return" << "Label1";
+    QTest::newRow("story") << "F10 Return" << "storyText";
+    QTest::newRow("help") << "F10 Right Right Right Right Right Return" << "helpText";
+    QTest::newRow("about") << "F10 Right Right Right Right Return" << "aboutTitle";
 }
 
 // The focus lands on the page's text, and the keyboard moves through it: a
@@ -342,7 +342,7 @@ void TestByEar::pagesAreReadLineByLine()
     keys(page);
     QCOMPARE(m_pupil->focused(), text);
     QWidget *shown = m_pupil->widget(text);
-    const QString content = ui::Form::text(shown);
+    const QString content = shownText(shown);
     if (auto *memo = qobject_cast<QPlainTextEdit *>(shown)) {
         QCOMPARE(memo->textCursor().position(), 0);
         keys(QStringLiteral("Down Down"));
@@ -355,7 +355,7 @@ void TestByEar::pagesAreReadLineByLine()
         keys(QStringLiteral("Home ShiftEnd"));
         QCOMPARE(label->selectedText(), content);
     }
-    QCOMPARE(ui::Form::text(shown), content);
+    QCOMPARE(shownText(shown), content);
 }
 
 // The Help menu's check items tell a screen reader that they are check

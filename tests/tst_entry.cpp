@@ -121,8 +121,8 @@ void TestEntry::multiplier()
     QCOMPARE(m_pupil->window->exercise().multiplier(), multiplier);
     QCOMPARE(m_pupil->window->exercise().product(), multiplicand * multiplier);
     QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), answer);
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), ruleFor(multiplier));
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList());
+    QCOMPARE(m_pupil->memo(QStringLiteral("rulePanel"))->lines(), ruleFor(multiplier));
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), QStringList());
     QCOMPARE(m_pupil->errors, QStringList());
 }
 
@@ -153,7 +153,7 @@ void TestEntry::conversionErrorsKeepWhatWasShown()
     const int multiplier = m_pupil->window->exercise().multiplier();
     const int product = m_pupil->window->exercise().product();
     const QString answer = m_pupil->text(QStringLiteral("LblShowAnswer"));
-    const QStringList rule = m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines();
+    const QStringList rule = m_pupil->memo(QStringLiteral("rulePanel"))->lines();
 
     m_pupil->play(script);
     QCOMPARE(m_pupil->errors.last(), error);
@@ -162,7 +162,7 @@ void TestEntry::conversionErrorsKeepWhatWasShown()
     QCOMPARE(m_pupil->window->exercise().multiplier(), multiplier);
     QCOMPARE(m_pupil->window->exercise().product(), product);
     QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), answer);
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), rule);
+    QCOMPARE(m_pupil->memo(QStringLiteral("rulePanel"))->lines(), rule);
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
 }
 
@@ -212,17 +212,17 @@ void TestEntry::enteringMultiplierEmptiesAnswerAndPanels()
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
     m_pupil->play(QStringLiteral("2"));
     QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QStringLiteral("8"));
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines().size(), 2);
+    QCOMPARE(m_pupil->memo(QStringLiteral("rulePanel"))->lines().size(), 2);
     // Leaving for the product and coming back by a click, past the hold.
     m_pupil->play(QStringLiteral("Tab 8"));
     QCOMPARE(m_pupil->messages.size(), 2);
-    QVERIFY(!m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines().isEmpty());
-    QVERIFY(!m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines().isEmpty());
+    QVERIFY(!m_pupil->memo(QStringLiteral("rulePanel"))->lines().isEmpty());
+    QVERIFY(!m_pupil->memo(QStringLiteral("stepGuide"))->lines().isEmpty());
     m_pupil->click(QStringLiteral("Emr1"));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
     QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QString());
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList());
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), QStringList());
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), QStringList());
+    QCOMPARE(m_pupil->memo(QStringLiteral("rulePanel"))->lines(), QStringList());
 }
 
 void TestEntry::emptyMultiplierHoldsTheFocus()
@@ -287,7 +287,7 @@ void TestEntry::secondMultiplierDigitIsRefused()
     const int multiplier = engine::strToInt(kept.toStdString());
     QCOMPARE(m_pupil->window->exercise().multiplier(), multiplier);
     QCOMPARE(m_pupil->text(QStringLiteral("LblShowAnswer")), QString::number(2222 * multiplier));
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), ruleFor(multiplier));
+    QCOMPARE(m_pupil->memo(QStringLiteral("rulePanel"))->lines(), ruleFor(multiplier));
     QCOMPARE(m_pupil->focused(), QStringLiteral("Emr1"));
     // The pupil goes on with the digit kept.
     m_pupil->errors.clear();

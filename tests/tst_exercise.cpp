@@ -33,11 +33,6 @@ QString tensLabels(const Pupil &pupil)
     return labels;
 }
 
-QColor background(const QLineEdit *edit)
-{
-    return ui::Form::editColor(edit);
-}
-
 } // namespace
 
 class TestExercise : public QObject
@@ -153,9 +148,9 @@ void TestExercise::sheetAfterTheClearing()
         m_pupil->messages << text;
         QCOMPARE(m_pupil->texts(QStringLiteral("Ep"), 4), QStringLiteral("8|8|8|8"));
         QCOMPARE(tensLabels(*m_pupil), QStringLiteral("-----"));
-        QVERIFY(!m_pupil->shown(QStringLiteral("Shape2")));
-        QVERIFY(!m_pupil->shown(QStringLiteral("MemoGuideMe")));
-        QVERIFY(m_pupil->widget(QStringLiteral("MemoAlgorithm"))->minimumHeight() >= 240);
+        QVERIFY(!m_pupil->shown(QStringLiteral("ring")));
+        QVERIFY(!m_pupil->shown(QStringLiteral("stepGuide")));
+        QVERIFY(m_pupil->widget(QStringLiteral("rulePanel"))->minimumHeight() >= 240);
         checkedUnderTheBox = true;
     });
     m_pupil->type(QStringLiteral("8888"));
@@ -175,7 +170,7 @@ void TestExercise::sheetAfterTheClearing()
     // and the answer label's visibility.
     QCOMPARE(m_pupil->window->exercise().solvedCount(), 1);
     QCOMPARE(m_pupil->window->exercise().product(), 8888);
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines().first(), QStringLiteral("Rule for Four:"));
+    QCOMPARE(m_pupil->memo(QStringLiteral("rulePanel"))->lines().first(), QStringLiteral("Rule for Four:"));
     QCOMPARE(m_pupil->hidden(QStringLiteral("Ep"), 9), QStringLiteral("Ep9 Ep8 Ep7 Ep6 Ep5"));
     QVERIFY(m_pupil->shown(QStringLiteral("LblShowAnswer")));
     for (int p = 1; p <= 4; ++p) {
@@ -199,8 +194,8 @@ void TestExercise::shorterMultiplicandDoesNotLockOutLongerOnes()
     m_pupil->press(Qt::Key_Tab);
     QCOMPARE(m_pupil->window->exercise().multiplicand(), 1234);
     // The guide, put away at the end of the first exercise, is back at its height.
-    QVERIFY(m_pupil->shown(QStringLiteral("MemoGuideMe")));
-    QCOMPARE(m_pupil->widget(QStringLiteral("MemoGuideMe"))->height(), 89);
+    QVERIFY(m_pupil->shown(QStringLiteral("stepGuide")));
+    QCOMPARE(m_pupil->widget(QStringLiteral("stepGuide"))->height(), 89);
     m_pupil->type(QStringLiteral("0716"));
     QCOMPARE(m_pupil->messages.size(), 2);
     QCOMPARE(m_pupil->window->exercise().product(), 6170);
@@ -233,8 +228,8 @@ void TestExercise::ringFollowsTheColumns()
     QFETCH(QString, limeCells);
     m_pupil->setExercise(multiplicand, multiplier);
     m_pupil->type(digits);
-    QWidget *ring = m_pupil->widget(QStringLiteral("Shape2"));
-    QVERIFY(m_pupil->shown(QStringLiteral("Shape2")));
+    QWidget *ring = m_pupil->widget(QStringLiteral("ring"));
+    QVERIFY(m_pupil->shown(QStringLiteral("ring")));
     QCOMPARE(ring->x(), ringLeft);
     QCOMPARE(ring->y(), 35);
     QCOMPARE(static_cast<ui::Shape *>(ring)->fillColor(), Lime);
@@ -248,9 +243,9 @@ void TestExercise::ringFollowsTheColumns()
         }
     }
     QCOMPARE(lime.join(QLatin1Char(' ')), limeCells);
-    QCOMPARE(m_pupil->widget(QStringLiteral("MemoGuideMe"))->height(), 89);
-    QVERIFY(m_pupil->widget(QStringLiteral("MemoAlgorithm"))->height() >= 151);
-    QVERIFY(m_pupil->shown(QStringLiteral("MemoAlgorithm")));
+    QCOMPARE(m_pupil->widget(QStringLiteral("stepGuide"))->height(), 89);
+    QVERIFY(m_pupil->widget(QStringLiteral("rulePanel"))->height() >= 151);
+    QVERIFY(m_pupil->shown(QStringLiteral("rulePanel")));
 }
 
 void TestExercise::guideSentenceFollowsTheColumns_data()
@@ -289,9 +284,9 @@ void TestExercise::guideSentenceFollowsTheColumns()
     QFETCH(QString, sentence);
     m_pupil->setExercise(multiplicand, multiplier);
     m_pupil->type(digits);
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList{sentence});
-    QVERIFY(m_pupil->shown(QStringLiteral("MemoGuideMe")));
-    QVERIFY(m_pupil->shown(QStringLiteral("Shape2")));
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), QStringList{sentence});
+    QVERIFY(m_pupil->shown(QStringLiteral("stepGuide")));
+    QVERIFY(m_pupil->shown(QStringLiteral("ring")));
     // A screen reader hears the sentence in the product cell the pupil is in.
     QVERIFY(m_pupil->focused().startsWith(QLatin1String("Ep")));
     const QString heard = QApplication::focusWidget()->accessibleDescription();
@@ -312,7 +307,7 @@ void TestExercise::wrongEntriesAreEmptied()
     QFETCH(QString, typed);
     m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("4"));
     m_pupil->type(QStringLiteral("8"));
-    const QStringList sentence = m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines();
+    const QStringList sentence = m_pupil->memo(QStringLiteral("stepGuide"))->lines();
     QSignalSpy edits(m_pupil->edit(QStringLiteral("Ep2")), &QLineEdit::textEdited);
 
     m_pupil->type(typed);
@@ -320,8 +315,8 @@ void TestExercise::wrongEntriesAreEmptied()
     QCOMPARE(edits.size(), 1);
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
     QCOMPARE(background(m_pupil->edit(QStringLiteral("Ep2"))), Yellow);
-    QCOMPARE(m_pupil->widget(QStringLiteral("Shape2"))->x(), 225);
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), sentence);
+    QCOMPARE(m_pupil->widget(QStringLiteral("ring"))->x(), 225);
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), sentence);
     QCOMPARE(m_pupil->text(QStringLiteral("Ep1")), QStringLiteral("8"));
     QCOMPARE(m_pupil->messages, QStringList());
     QCOMPARE(m_pupil->errors, QStringList());
@@ -389,7 +384,7 @@ void TestExercise::productCellBeforeTheExerciseIsSetUp()
     QCOMPARE(m_pupil->focused(), focus);
     QCOMPARE(background(m_pupil->edit(cell)), ui::Form::windowColor());
     QCOMPARE(m_pupil->window->exercise().product(), product);
-    QVERIFY(!m_pupil->shown(QStringLiteral("Shape2")));
+    QVERIFY(!m_pupil->shown(QStringLiteral("ring")));
     QCOMPARE(m_pupil->errors, QStringList());
 }
 
@@ -399,20 +394,20 @@ void TestExercise::guideMeSwitchesTheGuide()
     m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("4"));
     guideMe->trigger();
     QVERIFY(!guideMe->isChecked());
-    QVERIFY(!m_pupil->shown(QStringLiteral("MemoGuideMe")));
+    QVERIFY(!m_pupil->shown(QStringLiteral("stepGuide")));
 
     // The next column is laid out without the guide, and no sentence is written.
-    const QStringList sentence = m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines();
+    const QStringList sentence = m_pupil->memo(QStringLiteral("stepGuide"))->lines();
     m_pupil->type(QStringLiteral("8"));
-    QVERIFY(!m_pupil->shown(QStringLiteral("MemoGuideMe")));
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), sentence);
-    QVERIFY(m_pupil->widget(QStringLiteral("MemoAlgorithm"))->height() >= 240);
+    QVERIFY(!m_pupil->shown(QStringLiteral("stepGuide")));
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), sentence);
+    QVERIFY(m_pupil->widget(QStringLiteral("rulePanel"))->height() >= 240);
 
     guideMe->trigger();
     QVERIFY(guideMe->isChecked());
-    QVERIFY(m_pupil->shown(QStringLiteral("MemoGuideMe")));
+    QVERIFY(m_pupil->shown(QStringLiteral("stepGuide")));
     m_pupil->type(QStringLiteral("8"));
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines().first(),
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines().first(),
              QStringLiteral("Subtract 2 from Nine, then add half the preceding number of the multiplicand. Drop any "
                             "fraction. Carry Tens. Write down the result."));
 }
@@ -565,11 +560,11 @@ void TestExercise::guideSwitchedOnAgainShowsTheColumnInHand()
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
     guideMe->trigger();
     QVERIFY(guideMe->isChecked());
-    QVERIFY(m_pupil->shown(QStringLiteral("MemoGuideMe")));
+    QVERIFY(m_pupil->shown(QStringLiteral("stepGuide")));
     const auto tens = guide::guideSentence(4, engine::StepKind::MiddleNumber, "1");
     QVERIFY(tens);
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList{QString::fromStdString(tens->text())});
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->height(), 89);
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), QStringList{QString::fromUtf8(tens->source.data(), qsizetype(tens->source.size())).arg(QString::fromStdString(tens->number))});
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->height(), 89);
 }
 
 void TestExercise::praiseIsARealBoxWithOneButton()

@@ -35,13 +35,7 @@ public:
         a = addCell(QStringLiteral("CellA"), pages->page(QStringLiteral("First")));
         b = addCell(QStringLiteral("CellB"), pages->page(QStringLiteral("First")));
         c = addCell(QStringLiteral("CellC"), pages->page(QStringLiteral("Second")));
-        item = new QAction(QStringLiteral("Check"), this);
-        item->setObjectName(QStringLiteral("CheckItem"));
-        item->setCheckable(true);
-        ownCheckMark(item);
-        bind(item, Event::Click, [this](QObject *) { log << QStringLiteral("click CheckItem"); });
         setPageContainer(pages);
-        registerComponents();
         setDialogHook([this](Dialog kind, const QString &text) {
             log << (kind == Dialog::Error ? QStringLiteral("error ") : QStringLiteral("message ")) + text;
         });
@@ -85,7 +79,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void findsComponentsIgnoringCase();
     void programTextRunsNoChangeHandler();
     void pupilEditsRunChangeHandler_data();
     void pupilEditsRunChangeHandler();
@@ -97,7 +90,6 @@ private Q_SLOTS:
     void pageChangeRunsNoHandlers();
     void errorInHandlerIsShownAndWindowGoesOn();
     void realErrorBoxDoesNotRunFocusHandlers();
-    void checkItemsNeverToggleThemselves();
     void memoKeepsEmptyLines();
     void brokenLayoutTableFailsAtOnce_data();
     void brokenLayoutTableFailsAtOnce();
@@ -118,15 +110,6 @@ void TestForm::init()
 void TestForm::cleanup()
 {
     m_form.reset();
-}
-
-void TestForm::findsComponentsIgnoringCase()
-{
-    QCOMPARE(m_form->findComponent(QStringLiteral("cella")), m_form->a);
-    QCOMPARE(m_form->findComponent(QStringLiteral("CELLC")), m_form->c);
-    QCOMPARE(m_form->findComponent(QStringLiteral("checkitem")), m_form->item);
-    QCOMPARE(m_form->findComponent(QStringLiteral("CellD")), nullptr);
-    QCOMPARE(m_form->findComponent(QString()), nullptr);
 }
 
 void TestForm::programTextRunsNoChangeHandler()
@@ -174,14 +157,14 @@ void TestForm::focusMoveInsideHandlerRunsLeaveThenEnter()
     const QStringList expected{QStringLiteral("change CellA"), QStringLiteral("leave CellA"),
                                QStringLiteral("enter CellB")};
     QCOMPARE(m_form->log, expected);
-    QCOMPARE(m_form->activeControl(), m_form->b);
+    QCOMPARE(m_form->focusWidget(), m_form->b);
 }
 
 void TestForm::activeControlIsTargetWhileOldCellLeaves()
 {
     QWidget *activeWhileLeaving = nullptr;
     m_form->reactions.insert(QStringLiteral("leave CellA"),
-                             [this, &activeWhileLeaving] { activeWhileLeaving = m_form->activeControl(); });
+                             [this, &activeWhileLeaving] { activeWhileLeaving = m_form->focusWidget(); });
     m_form->moveFocus(m_form->b);
     QCOMPARE(activeWhileLeaving, m_form->b);
 }
@@ -198,11 +181,11 @@ void TestForm::requestsForUnreachableControlsAreIgnored()
 {
     QFETCH(QString, target);
     QFETCH(bool, hideTarget);
-    auto *cell = m_form->find<QLineEdit>(target);
+    auto *cell = m_form->findChild<QLineEdit *>(target);
     if (hideTarget)
         ui::Form::setShown(cell, false);
     m_form->moveFocus(cell);
-    QCOMPARE(m_form->activeControl(), m_form->a);
+    QCOMPARE(m_form->focusWidget(), m_form->a);
     QCOMPARE(m_form->log.join(QLatin1Char(',')), QString());
 }
 
@@ -212,7 +195,7 @@ void TestForm::leaveHandlerTellsProgramMovesFromPupilMoves()
     m_form->reactions.insert(QStringLiteral("leave CellA"),
                              [this, &byProgram] { byProgram << m_form->focusMovedByProgram(); });
     QTest::keyClick(m_form->a, Qt::Key_Tab);
-    QCOMPARE(m_form->activeControl(), m_form->b);
+    QCOMPARE(m_form->focusWidget(), m_form->b);
     m_form->a->setFocus(Qt::MouseFocusReason);
     m_form->reactions.insert(QStringLiteral("leave CellA"),
                              [this, &byProgram] { byProgram << m_form->focusMovedByProgram(); });
@@ -227,9 +210,9 @@ void TestForm::pageChangeRunsNoHandlers()
     // back. The other page's cell, where the focus lands, is entered.
     QVERIFY(m_form->selectPage(QStringLiteral("second")));
     QCOMPARE(m_form->pages->currentPage()->objectName(), QStringLiteral("Second"));
-    QCOMPARE(m_form->activeControl(), m_form->c);
+    QCOMPARE(m_form->focusWidget(), m_form->c);
     QVERIFY(m_form->selectPage(QStringLiteral("First")));
-    QCOMPARE(m_form->activeControl(), m_form->a);
+    QCOMPARE(m_form->focusWidget(), m_form->a);
     QCOMPARE(m_form->log, QStringList{QStringLiteral("enter CellC")});
     m_form->log.clear();
     QVERIFY(!m_form->selectPage(QStringLiteral("Third")));
@@ -274,16 +257,6 @@ void TestForm::realErrorBoxDoesNotRunFocusHandlers()
     QCOMPARE(m_form->log, QStringList());
 }
 
-void TestForm::checkItemsNeverToggleThemselves()
-{
-    m_form->item->trigger();
-    QCOMPARE(m_form->item->isChecked(), false);
-    ui::Form::setChecked(m_form->item, true);
-    m_form->item->trigger();
-    QCOMPARE(m_form->item->isChecked(), true);
-    QCOMPARE(m_form->log, (QStringList{QStringLiteral("click CheckItem"), QStringLiteral("click CheckItem")}));
-}
-
 void TestForm::memoKeepsEmptyLines()
 {
     ui::Memo memo;
@@ -307,34 +280,31 @@ void TestForm::memoKeepsEmptyLines()
 void TestForm::brokenLayoutTableFailsAtOnce_data()
 {
     QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("caption"); // the control the label is the caption of
-    QTest::newRow("a parent that is not in the table") << "Pannel" << "Help" << "Cell";
-    QTest::newRow("a menu item under a menu that is not there") << "Panel" << "Hlep" << "Cell";
-    QTest::newRow("a caption of a control that is not there") << "Panel" << "Help" << "Cel";
+    QTest::addColumn<QString>("name");    // the edit's
+    QTest::newRow("a parent that is not in the table") << "Pannel" << "Cell" << "Cell";
+    QTest::newRow("a caption of a control that is not there") << "Panel" << "Cel" << "Cell";
+    QTest::newRow("a name used twice") << "Panel" << "Panel" << "Panel";
 }
 
 void TestForm::brokenLayoutTableFailsAtOnce()
 {
     QFETCH(QString, parent);
-    QFETCH(QString, menu);
     QFETCH(QString, caption);
+    QFETCH(QString, name);
     const QByteArray parentName = parent.toLatin1();
-    const QByteArray menuName = menu.toLatin1();
+    const QByteArray editName = name.toLatin1();
     const QByteArray captionOf = caption.toLatin1();
     const ui::Component components[] = {
         {.kind = ui::Kind::Panel, .name = "Panel"},
         {.kind = ui::Kind::Label, .name = "Caption", .parent = "Panel", .text = "Cell",
          .labelFor = captionOf.constData()},
-        {.kind = ui::Kind::Edit, .name = "Cell", .parent = parentName.constData(), .geometry = {0, 0, 20, 20}},
-    };
-    const ui::MenuItem menuItems[] = {
-        {.name = "Help", .caption = "Help", .opensMenu = true},
-        {.name = "Contents", .caption = "Contents", .parent = menuName.constData()},
+        {.kind = ui::Kind::Edit, .name = editName.constData(), .parent = parentName.constData(),
+         .geometry = {0, 0, 20, 20}},
     };
     const ui::WindowLayout window{.caption = "Broken", .position = {0, 0}, .clientSize = {100, 100}, .icon = ""};
     ui::Form form;
-    QVERIFY_THROWS_EXCEPTION(ui::LayoutError, ui::applyLayout(form, window, components, menuItems));
+    QVERIFY_THROWS_EXCEPTION(ui::LayoutError, ui::applyLayout(form, window, components));
 }
 
 QTEST_MAIN(TestForm)

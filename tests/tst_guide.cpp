@@ -2,8 +2,14 @@
 #include "convert.h"
 #include "rules.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
 
 using engine::StepKind;
 
@@ -14,53 +20,94 @@ class TestGuide : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void ruleLines_data();
-    void ruleLines();
+    void ruleHeadingAndSteps_data();
+    void ruleHeadingAndSteps();
     void ruleLinesOutsideDigits_data();
     void ruleLinesOutsideDigits();
     void middleStepsAddCarriedTens_data();
     void middleStepsAddCarriedTens();
+    void sampleRuleLines_data();
+    void sampleRuleLines();
 
-    void guideSentence_data();
-    void guideSentence();
+    void textsAreWellFormed_data();
+    void textsAreWellFormed();
+    void sentenceNamesTheDigit_data();
+    void sentenceNamesTheDigit();
+    void parityChoosesTheSentence_data();
+    void parityChoosesTheSentence();
+    void sentenceCarriesTensWhereTheMethodDoes_data();
+    void sentenceCarriesTensWhereTheMethodDoes();
+    void singleDigitProductTakesTheFirstStep_data();
+    void singleDigitProductTakesTheFirstStep();
     void guideSentenceOutsideDigits_data();
     void guideSentenceOutsideDigits();
     void numberThatIsNotANumber_data();
     void numberThatIsNotANumber();
-    void singleDigitProduct_data();
-    void singleDigitProduct();
+    void sampleSentences_data();
+    void sampleSentences();
 };
+
+static QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 static QStringList toStringList(std::span<const std::string_view> lines)
 {
     QStringList list;
     for (std::string_view line : lines)
-        list << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+        list << toQString(line);
     return list;
 }
 
-// Whether the method ever hands tens on to a middle column of this
-// multiplier: every multiplicand of two to four digits worked column by
-// column as the rule panel tells it.
-static bool middleColumnsGetCarriedTens(int multiplier)
+// The sentence as the window writes it (app::guideSentence): the number goes
+// in only where the sentence has a place for it, since QString::arg warns of
+// a missing one.
+static QString written(const guide::GuideSentence &sentence)
 {
-    for (int multiplicand = 10; multiplicand <= 9999; ++multiplicand) {
+    const QString text = toQString(sentence.source);
+    if (!text.contains(QLatin1String("%1")))
+        return text;
+    return text.arg(QString::fromStdString(sentence.number));
+}
+
+static std::size_t indexOf(StepKind kind)
+{
+    return static_cast<std::size_t>(kind);
+}
+
+// Which step kinds the method ever hands tens into, for this multiplier:
+// every multiplicand of one to four digits worked column by column as the
+// rule panel tells it.
+static std::array<bool, 4> stepsGettingCarriedTens(int multiplier)
+{
+    std::array<bool, 4> gets{};
+    for (int multiplicand = 1; multiplicand <= 9999; ++multiplicand) {
+        const int digits = engine::productLength(multiplicand);
+        const int length = engine::productLength(multiplicand * multiplier);
         int carried = 0;
         int neighbour = 0;
         int rest = multiplicand;
-        for (int column = 1; rest > 0; ++column, rest /= 10) {
+        for (int column = 1; column <= length; ++column, rest /= 10) {
+            const StepKind kind = engine::stepKindOf(length, digits, column);
+            if (carried > 0)
+                gets[indexOf(kind)] = true;
             const int digit = rest % 10;
-            const StepKind kind = column == 1 ? StepKind::FirstNumber : StepKind::MiddleNumber;
-            if (kind == StepKind::MiddleNumber && carried > 0)
-                return true;
             const auto value = engine::columnValue(multiplier, kind, digit, neighbour, carried);
             if (!value)
-                return false;
+                return gets;
             carried = *value / 10;
             neighbour = digit;
         }
     }
-    return false;
+    return gets;
+}
+
+// Whether the method ever hands tens on to a middle column of this
+// multiplier.
+static bool middleColumnsGetCarriedTens(int multiplier)
+{
+    return stepsGettingCarriedTens(multiplier)[indexOf(StepKind::MiddleNumber)];
 }
 
 // The lines of a rule that tell the middle steps: those under "Middle
@@ -78,102 +125,133 @@ static QStringList middleStepLines(int multiplier)
     return middle;
 }
 
-static QString toQString(const std::optional<guide::GuideSentence> &sentence)
+static bool speaksOfCarriedTens(const QString &text)
 {
-    return sentence ? QString::fromStdString(sentence->text()) : QStringLiteral("<nothing>");
+    static const QRegularExpression carriedTens(QStringLiteral("\\bcarr(y|ied) tens\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    return text.contains(carriedTens);
 }
 
-// Every rule typed out line by line, so the count, the empty lines, the
-// headings and each odd spelling (quotation marks, a missing full stop,
-// "left-hand" against "left hand") are all held to the wording the pupil sees.
-void TestGuide::ruleLines_data()
+static const char *kindName(StepKind kind)
+{
+    switch (kind) {
+    case StepKind::FirstNumber: return "first";
+    case StepKind::MiddleNumber: return "middle";
+    case StepKind::LastNumber: return "last";
+    case StepKind::SingleDigitProduct: return "one-digit product";
+    }
+    return "?";
+}
+
+// Every step of every rule: how often its sentence writes the column's digit
+// for an even and for an odd digit, and whether the two are different
+// sentences. The rules that add five for an odd digit say so only then; the
+// last step has no digit of the multiplicand to name.
+struct Step
+{
+    int multiplier;
+    StepKind kind;
+    int namesEven;
+    int namesOdd;
+    bool byParity;
+};
+
+constexpr StepKind First = StepKind::FirstNumber;
+constexpr StepKind Middle = StepKind::MiddleNumber;
+constexpr StepKind Last = StepKind::LastNumber;
+
+constexpr std::array<Step, 30> EveryStep{{
+    {0, First, 0, 0, false}, {0, Middle, 0, 0, false}, {0, Last, 0, 0, false},
+    {1, First, 1, 1, false}, {1, Middle, 1, 1, false}, {1, Last, 1, 1, false},
+    {2, First, 1, 1, false}, {2, Middle, 1, 1, false}, {2, Last, 0, 0, false},
+    {3, First, 1, 2, true},  {3, Middle, 1, 2, true},  {3, Last, 0, 0, false},
+    {4, First, 1, 2, true},  {4, Middle, 1, 2, true},  {4, Last, 0, 0, false},
+    {5, First, 1, 1, true},  {5, Middle, 1, 1, true},  {5, Last, 0, 0, false},
+    {6, First, 0, 1, true},  {6, Middle, 0, 1, true},  {6, Last, 0, 0, false},
+    {7, First, 0, 1, true},  {7, Middle, 0, 1, true},  {7, Last, 0, 0, false},
+    {8, First, 1, 1, false}, {8, Middle, 1, 1, false}, {8, Last, 0, 0, false},
+    {9, First, 1, 1, false}, {9, Middle, 1, 1, false}, {9, Last, 0, 0, false},
+}};
+
+static void addEveryStep()
 {
     QTest::addColumn<int>("multiplier");
-    QTest::addColumn<QStringList>("expected");
-
-    QTest::newRow("zero: two lines") << 0 << QStringList{
-        "Rule for Zero:",
-        "Zero times any number is Zero!",
-    };
-    QTest::newRow("one: two lines") << 1 << QStringList{
-        "Rule for One:",
-        "Simply copy down the number unchanged!",
-    };
-    QTest::newRow("two: two lines, quoted carried tens") << 2 << QStringList{
-        "Rule for Two:",
-        "Add each digit of the multiplicand to itself. Add \"carried tens\". Write down the result.",
-    };
-    QTest::newRow("three: nine lines, empty 4 and 7") << 3 << QStringList{
-        "Rule for Three:",
-        "First step:",
-        "Subtract the first number of the multiplicand from TEN. Double the result. If the original number is Odd, add FIVE. Write down the result.",
-        "",
-        "Middle steps:",
-        "Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add \"carried tens\". Do this to the last number of the multiplicand.",
-        "",
-        "Last step:",
-        "Take HALF the last number and reduce it by TWO. Add \"carried tens\". Write down the result.",
-    };
-    QTest::newRow("four: nine lines, carried tens unquoted in middle step only") << 4 << QStringList{
-        "Rule for Four:",
-        "First step:",
-        "Subtract the first number of the multiplicand from TEN. If the original number is Odd, add FIVE. Write down the result.",
-        "",
-        "Middle steps:",
-        "Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result.",
-        "",
-        "Last step:",
-        "Take HALF of the left-hand number, and subtract ONE. Add \"carried tens\". Write down the result.",
-    };
-    QTest::newRow("five: five lines, fourth without full stop") << 5 << QStringList{
-        "Rule for Five:",
-        "Just LOOK at the number to see if it is Odd or Even.",
-        "If the original number is even, say ZERO, but if the original number is Odd, say FIVE.",
-        "Add HALF of the neighbor without the fractions. Write down the result",
-        "Interestingly, there will never be \"carried tens\" in this rule.",
-    };
-    QTest::newRow("six: three lines") << 6 << QStringList{
-        "Rule for Six:",
-        "Take each number of the multiplicand in turn. Add HALF the neighbor.",
-        "If the original number is Odd, add FIVE. Add \"carried tens\". Write down the result.",
-    };
-    QTest::newRow("seven: three lines") << 7 << QStringList{
-        "Rule for Seven:",
-        "Take each number of the multiplicand in turn.",
-        "Double it. Add HALF the neighbor without the fractions. If the original number is Odd, add FIVE. Add \"carried tens\". Write down the result.",
-    };
-    QTest::newRow("eight: ten lines, empty 4 and 8") << 8 << QStringList{
-        "Rule for Eight:",
-        "First step:",
-        "Subtract the first number of the multiplicand from TEN. Double the result. Write down the result.",
-        "",
-        "Middle steps:",
-        "Subtract each following number from NINE. Double the result. Add the WHOLE neighbor. Add \"carried tens\". Write down the result.",
-        "Do this to the left-hand number as well.",
-        "",
-        "Last step:",
-        "Take the left-hand number, and reduce it by TWO. Add \"carried tens\". Write down the result.",
-    };
-    QTest::newRow("nine: ten lines, empty 4 and 8, 'left hand' unhyphenated") << 9 << QStringList{
-        "Rule for Nine:",
-        "First step:",
-        "Subtract the first number of the multiplicand from TEN. Write down the result.",
-        "",
-        "Middle steps:",
-        "Subtract each number from NINE. Add the WHOLE neighbor. Add \"carried tens\". Write down the result.",
-        "Do this to the left-hand number as well.",
-        "",
-        "Last step:",
-        "Take the left hand number and reduce it by ONE. Add \"carried tens\". Write down the result.",
-    };
+    QTest::addColumn<StepKind>("kind");
+    QTest::addColumn<int>("namesEven");
+    QTest::addColumn<int>("namesOdd");
+    QTest::addColumn<bool>("byParity");
+    for (const Step &step : EveryStep) {
+        QTest::addRow("%d %s", step.multiplier, kindName(step.kind))
+            << step.multiplier << step.kind << step.namesEven << step.namesOdd << step.byParity;
+    }
 }
 
-void TestGuide::ruleLines()
+static std::optional<guide::GuideSentence> sentenceFor(int multiplier, StepKind kind, int digit)
+{
+    return guide::guideSentence(multiplier, kind, std::to_string(digit));
+}
+
+// ---- Rule panel ------------------------------------------------------------
+
+void TestGuide::ruleHeadingAndSteps_data()
+{
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("steps");
+
+    const QStringList inOne;
+    const QStringList inThreeSteps{"First step:", "Middle steps:", "Last step:"};
+    QTest::newRow("zero, told in one") << 0 << "Zero" << inOne;
+    QTest::newRow("one, told in one") << 1 << "One" << inOne;
+    QTest::newRow("two, told in one") << 2 << "Two" << inOne;
+    QTest::newRow("three, told in three steps") << 3 << "Three" << inThreeSteps;
+    QTest::newRow("four, told in three steps") << 4 << "Four" << inThreeSteps;
+    QTest::newRow("five, told in one") << 5 << "Five" << inOne;
+    QTest::newRow("six, told in one") << 6 << "Six" << inOne;
+    QTest::newRow("seven, told in one") << 7 << "Seven" << inOne;
+    QTest::newRow("eight, told in three steps") << 8 << "Eight" << inThreeSteps;
+    QTest::newRow("nine, told in three steps") << 9 << "Nine" << inThreeSteps;
+}
+
+// The heading names the multiplier; below it the rule is one paragraph or
+// one paragraph per step, each under its own heading, with one empty line
+// between them and none elsewhere. A step speaks of carried tens exactly
+// where the method hands tens into it.
+void TestGuide::ruleHeadingAndSteps()
 {
     QFETCH(int, multiplier);
-    QFETCH(QStringList, expected);
+    QFETCH(QString, name);
+    QFETCH(QStringList, steps);
 
-    QCOMPARE(toStringList(guide::ruleLines(multiplier)), expected);
+    const QStringList lines = toStringList(guide::ruleLines(multiplier));
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first(), QStringLiteral("Rule for %1:").arg(name));
+
+    QList<QStringList> paragraphs{{}};
+    for (const QString &line : lines.mid(1)) {
+        if (line.isEmpty())
+            paragraphs.append(QStringList());
+        else
+            paragraphs.last() << line;
+    }
+    QCOMPARE(paragraphs.size(), steps.isEmpty() ? 1 : steps.size());
+
+    const auto gets = stepsGettingCarriedTens(multiplier);
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        QStringList paragraph = paragraphs.at(i);
+        if (!steps.isEmpty()) {
+            QVERIFY2(!paragraph.isEmpty(), qPrintable(steps.at(i)));
+            QCOMPARE(paragraph.takeFirst(), steps.at(i));
+        }
+        QVERIFY2(!paragraph.isEmpty(), qPrintable(QStringLiteral("paragraph %1 tells nothing").arg(i + 1)));
+        for (const QString &line : paragraph)
+            QVERIFY2(!line.endsWith(u':'), qPrintable(line));
+        if (!steps.isEmpty()) {
+            const StepKind kind = std::array{First, Middle, Last}[static_cast<std::size_t>(i)];
+            const QString text = paragraph.join(u' ');
+            QVERIFY2(speaksOfCarriedTens(text) == gets[indexOf(kind)], qPrintable(text));
+        }
+    }
 }
 
 void TestGuide::ruleLinesOutsideDigits_data()
@@ -222,123 +300,186 @@ void TestGuide::middleStepsAddCarriedTens()
         QVERIFY2(middle.contains(QStringLiteral("carried tens"), Qt::CaseInsensitive), qPrintable(middle));
 }
 
-// The expected sentences are typed out whole, so a piece that lost or gained
-// a blank around the number shows up as well as a wrong word.
-void TestGuide::guideSentence_data()
+// A few lines held to their words, the odd spellings among them, so that a
+// changed wording is caught here and not only by a translator.
+void TestGuide::sampleRuleLines_data()
 {
     QTest::addColumn<int>("multiplier");
-    QTest::addColumn<StepKind>("kind");
-    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("line");
     QTest::addColumn<QString>("expected");
 
-    const auto First = StepKind::FirstNumber;
-    const auto Middle = StepKind::MiddleNumber;
-    const auto Last = StepKind::LastNumber;
-
-    QTest::newRow("0 first") << 0 << First << "4" << "Just write zero!";
-    QTest::newRow("0 last") << 0 << Last << "4" << "Just write zero!";
-    QTest::newRow("1 middle") << 1 << Middle << "6" << "Just write down the number 6!";
-    QTest::newRow("1 last still writes the number in") << 1 << Last << "3"
-                                                        << "Just write down the number 3!";
-
-    QTest::newRow("2 last") << 2 << Last << "5"
-                            << "Now you have passed the last number. Just write down any Carried Tens.";
-    QTest::newRow("2 first") << 2 << First << "7" << "Add 7 to itself. Write down the result.";
-    QTest::newRow("2 middle") << 2 << Middle << "4"
-                              << "Add 4 to itself. Carry Tens. Write down the result.";
-
-    QTest::newRow("3 last") << 3 << Last << "5"
-                            << "Now you have passed the last number. Just say HALF the last number and subtract TWO. Drop any fraction. Carry Tens. Write down the result.";
-    QTest::newRow("3 first even") << 3 << First << "6"
-                                  << "Subtract 6 from TEN. Double the resulting number. Write down the result.";
-    QTest::newRow("3 first odd, worked example") << 3 << First << "7"
-                                                 << "First Subtract 7 from Ten. Double the resulting number. Since the original number 7 is odd, add FIVE. Write down the result.";
-    QTest::newRow("3 middle even") << 3 << Middle << "0"
-                                   << "Subtract 0 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.";
-    QTest::newRow("3 middle odd") << 3 << Middle << "9"
-                                  << "First Subtract 9 from Nine. Double the result. Since 9 is an odd number, add FIVE. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.";
-
-    QTest::newRow("4 last") << 4 << Last << "2"
-                            << "Now you have passed the last number. Just say half the last number and subtract one. Drop any fraction. Carry Tens. Write down the result.";
-    QTest::newRow("4 first even") << 4 << First << "8" << "Subtract 8 from Ten. Write down the result.";
-    QTest::newRow("4 first odd") << 4 << First << "3"
-                                 << "First Subtract 3 from Ten. Since 3 is an odd number, add Five. Write down the result.";
-    QTest::newRow("4 middle even") << 4 << Middle << "2"
-                                   << "Subtract 2 from Nine, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.";
-    QTest::newRow("4 middle odd") << 4 << Middle << "5"
-                                  << "First Subtract 5 from Nine. Since 5 is an odd number, add Five, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.";
-
-    QTest::newRow("5 last") << 5 << Last << "3"
-                            << "Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the result.";
-    QTest::newRow("5 first even") << 5 << First << "2" << "Since 2 is an even number, write down Zero.";
-    QTest::newRow("5 first odd") << 5 << First << "3" << "Since 3 is an odd number, write down Five.";
-    QTest::newRow("5 middle even") << 5 << Middle << "2"
-                                   << "Since 2 is an even number, say Zero, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.";
-    QTest::newRow("5 middle odd") << 5 << Middle << "1"
-                                  << "Since 1 is an odd number, say Five, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.";
-
-    QTest::newRow("6 last") << 6 << Last << "8"
-                            << "Now you have passed the last number. Just say HALF the last number. Drop any fraction. Carry Tens. Write down the result.";
-    QTest::newRow("6 first even has no digit") << 6 << First << "4"
-                                               << "Say the number. Write down the result.";
-    QTest::newRow("6 first odd") << 6 << First << "7"
-                                 << "Say the number. Since 7 is an odd number, add FIVE. Write down the result.";
-    QTest::newRow("6 middle even") << 6 << Middle << "6"
-                                   << "Say the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.";
-    QTest::newRow("6 middle odd") << 6 << Middle << "5"
-                                  << "Say the number. Since 5 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.";
-
-    QTest::newRow("7 last") << 7 << Last << "4"
-                            << "Now you have passed the last number. Just say half the last number. Drop any fraction. Carry Tens. Write down the result.";
-    QTest::newRow("7 first even") << 7 << First << "0" << "Double the number. Write down the result.";
-    QTest::newRow("7 first odd") << 7 << First << "9"
-                                 << "Double the number. Since 9 is an odd number, add Five. Write down the result.";
-    QTest::newRow("7 middle even") << 7 << Middle << "8"
-                                   << "Double the number. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.";
-    QTest::newRow("7 middle odd") << 7 << Middle << "1"
-                                  << "Double the number. Since 1 is an odd number, add Five. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result.";
-
-    QTest::newRow("8 last") << 8 << Last << "1"
-                            << "Now you have passed the last number. Just reduce the last number by TWO. Carry Tens. Write down the result.";
-    QTest::newRow("8 first") << 8 << First << "3"
-                             << "Subtract 3 from TEN. Double the result. Write down the result.";
-    QTest::newRow("8 middle") << 8 << Middle << "6"
-                              << "Subtract 6 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write down the result.";
-
-    QTest::newRow("9 last") << 9 << Last << "9"
-                            << "Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the result.";
-    QTest::newRow("9 first") << 9 << First << "2" << "Subtract 2 from TEN. Write down the result.";
-    QTest::newRow("9 middle") << 9 << Middle << "7"
-                              << "Subtract 7 from NINE. Add the preceding number of the multiplicand. Carry Tens. Write down the result.";
-
-    // Parity is that of the number's low byte, as in the digit rules.
-    QTest::newRow("3 first, 10 counts as odd") << 3 << First << "10"
-                                               << "First Subtract 10 from Ten. Double the resulting number. Since the original number 10 is odd, add FIVE. Write down the result.";
-    QTest::newRow("5 middle, 256 counts as even") << 5 << Middle << "256"
-                                                  << "Since 256 is an even number, say Zero, then add half the preceding number of the multiplicand. Drop any fraction. Write down the result.";
-
-    // Where no sentence depends on parity the text is copied in unread.
-    QTest::newRow("1 copies a letter unread") << 1 << First << "x" << "Just write down the number x!";
-    QTest::newRow("2 copies an empty text unread") << 2 << Middle << ""
-                                                   << "Add  to itself. Carry Tens. Write down the result.";
-    QTest::newRow("8 copies a letter unread") << 8 << First << "x"
-                                              << "Subtract x from TEN. Double the result. Write down the result.";
-    QTest::newRow("9 copies an empty text unread") << 9 << Middle << ""
-                                                   << "Subtract  from NINE. Add the preceding number of the multiplicand. Carry Tens. Write down the result.";
-    QTest::newRow("3 last step ignores a letter") << 3 << Last << "x"
-                                                  << "Now you have passed the last number. Just say HALF the last number and subtract TWO. Drop any fraction. Carry Tens. Write down the result.";
-    QTest::newRow("7 last step ignores an empty text") << 7 << Last << ""
-                                                       << "Now you have passed the last number. Just say half the last number. Drop any fraction. Carry Tens. Write down the result.";
+    QTest::newRow("zero: the whole rule") << 0 << 1 << "Zero times any number is Zero!";
+    QTest::newRow("four: middle steps, carried tens unquoted") << 4 << 5
+        << "Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original number "
+           "is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result.";
+    QTest::newRow("five: fourth line without a full stop") << 5 << 3
+        << "Add HALF of the neighbor without the fractions. Write down the result";
+    QTest::newRow("eight: middle steps end as nine's do") << 8 << 6 << "Do this to the left-hand number as well.";
+    QTest::newRow("nine: last step, left hand unhyphenated") << 9 << 9
+        << "Take the left hand number and reduce it by ONE. Add \"carried tens\". Write down the result.";
 }
 
-void TestGuide::guideSentence()
+void TestGuide::sampleRuleLines()
+{
+    QFETCH(int, multiplier);
+    QFETCH(int, line);
+    QFETCH(QString, expected);
+
+    const QStringList lines = toStringList(guide::ruleLines(multiplier));
+    QVERIFY(line < lines.size());
+    QCOMPARE(lines.at(line), expected);
+}
+
+// ---- Step guide ------------------------------------------------------------
+
+void TestGuide::textsAreWellFormed_data()
+{
+    QTest::addColumn<int>("multiplier");
+
+    for (int multiplier = 0; multiplier <= 9; ++multiplier)
+        QTest::addRow("rule and sentences of %d", multiplier) << multiplier;
+}
+
+// Texts are written in pieces (shared lines, literals joined across source
+// lines): a blank lost or doubled at a join shows here. The rule panel shows
+// its lines as they are, so a marker there would reach the pupil.
+void TestGuide::textsAreWellFormed()
+{
+    QFETCH(int, multiplier);
+
+    QStringList texts;
+    for (const QString &line : toStringList(guide::ruleLines(multiplier))) {
+        if (!line.isEmpty())
+            texts << line;
+        QVERIFY2(!line.contains(u'%'), qPrintable(line));
+    }
+    for (StepKind kind : {First, Middle, Last}) {
+        for (int digit : {4, 7})
+            texts << toQString(sentenceFor(multiplier, kind, digit).value().source);
+    }
+
+    static const QRegularExpression glued(QStringLiteral("[.,:;!?](?=\\S)"));
+    for (const QString &text : texts) {
+        QVERIFY2(text == text.trimmed(), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("  ")), qPrintable(text));
+        QVERIFY2(!text.contains(glued), qPrintable(text));
+    }
+}
+
+void TestGuide::sentenceNamesTheDigit_data()
+{
+    addEveryStep();
+}
+
+// Each step has a sentence for every digit. Where it names the digit it has
+// %1 standing as a word of its own, so that the window writes the digit in
+// exactly there, and no other marker.
+void TestGuide::sentenceNamesTheDigit()
 {
     QFETCH(int, multiplier);
     QFETCH(StepKind, kind);
-    QFETCH(QString, number);
-    QFETCH(QString, expected);
+    QFETCH(int, namesEven);
+    QFETCH(int, namesOdd);
 
-    QCOMPARE(toQString(guide::guideSentence(multiplier, kind, number.toStdString())), expected);
+    static const QRegularExpression marker(QStringLiteral("%\\d*"));
+    static const QRegularExpression wordMarker(QStringLiteral("(?<!\\S)%1(?![\\w%])"));
+    for (int digit = 0; digit <= 9; ++digit) {
+        const auto sentence = sentenceFor(multiplier, kind, digit);
+        QVERIFY(sentence);
+        const QString source = toQString(sentence->source);
+        QVERIFY(!source.isEmpty());
+        QCOMPARE(sentence->number, std::to_string(digit));
+
+        const int names = digit % 2 == 0 ? namesEven : namesOdd;
+        QCOMPARE(source.count(marker), names);
+        QCOMPARE(source.count(wordMarker), names);
+        const QString text = written(*sentence);
+        QCOMPARE(text.count(QString::number(digit)), names);
+        QVERIFY2(!text.contains(u'%'), qPrintable(text));
+    }
+}
+
+void TestGuide::parityChoosesTheSentence_data()
+{
+    addEveryStep();
+}
+
+// Where the method adds five for an odd digit, the odd digit's sentence says
+// so and the even digit's does not; elsewhere every digit gets the same
+// sentence and the number is copied in unread.
+void TestGuide::parityChoosesTheSentence()
+{
+    QFETCH(int, multiplier);
+    QFETCH(StepKind, kind);
+    QFETCH(bool, byParity);
+
+    const auto even = sentenceFor(multiplier, kind, 4);
+    const auto odd = sentenceFor(multiplier, kind, 7);
+    QVERIFY(even && odd);
+    for (int digit = 0; digit <= 9; ++digit)
+        QCOMPARE(sentenceFor(multiplier, kind, digit)->source, (digit % 2 == 0 ? even : odd)->source);
+
+    const QString evenText = toQString(even->source);
+    const QString oddText = toQString(odd->source);
+    if (byParity) {
+        QVERIFY(evenText != oddText);
+        QVERIFY2(oddText.contains(QLatin1String("odd"), Qt::CaseInsensitive)
+                     && oddText.contains(QLatin1String("five"), Qt::CaseInsensitive),
+                 qPrintable(oddText));
+        QVERIFY2(!evenText.contains(QLatin1String("odd"), Qt::CaseInsensitive), qPrintable(evenText));
+    } else {
+        QCOMPARE(evenText, oddText);
+        for (const char *notANumber : {"x", ""}) {
+            std::optional<guide::GuideSentence> copied;
+            QVERIFY_THROWS_NO_EXCEPTION(copied = guide::guideSentence(multiplier, kind, notANumber));
+            QVERIFY(copied);
+            QCOMPARE(copied->source, even->source);
+            QCOMPARE(copied->number, std::string(notANumber));
+        }
+    }
+}
+
+void TestGuide::sentenceCarriesTensWhereTheMethodDoes_data()
+{
+    addEveryStep();
+}
+
+// A sentence tells the pupil to carry tens exactly where the method can hand
+// tens into that step, for an even and an odd digit alike.
+void TestGuide::sentenceCarriesTensWhereTheMethodDoes()
+{
+    QFETCH(int, multiplier);
+    QFETCH(StepKind, kind);
+
+    const bool carries = stepsGettingCarriedTens(multiplier)[indexOf(kind)];
+    for (int digit : {4, 7}) {
+        const QString text = toQString(sentenceFor(multiplier, kind, digit).value().source);
+        QVERIFY2(speaksOfCarriedTens(text) == carries, qPrintable(text));
+    }
+}
+
+void TestGuide::singleDigitProductTakesTheFirstStep_data()
+{
+    QTest::addColumn<int>("multiplier");
+
+    for (int multiplier = 0; multiplier <= 9; ++multiplier)
+        QTest::addRow("%d", multiplier) << multiplier;
+}
+
+// A one-digit product has neither a neighbour nor carried tens, which is
+// exactly the first step; the middle steps of 3, 4, 8 and 9 subtract from
+// nine and would lead to a wrong digit.
+void TestGuide::singleDigitProductTakesTheFirstStep()
+{
+    QFETCH(int, multiplier);
+
+    for (int digit = 0; digit <= 9; ++digit) {
+        const auto single = sentenceFor(multiplier, StepKind::SingleDigitProduct, digit);
+        const auto first = sentenceFor(multiplier, First, digit);
+        QVERIFY(single && first);
+        QCOMPARE(single->source, first->source);
+        QCOMPARE(single->number, first->number);
+    }
 }
 
 void TestGuide::guideSentenceOutsideDigits_data()
@@ -357,11 +498,8 @@ void TestGuide::guideSentenceOutsideDigits()
     QFETCH(int, multiplier);
     QFETCH(QString, number);
 
-    for (StepKind kind : {StepKind::FirstNumber, StepKind::MiddleNumber, StepKind::LastNumber,
-                          StepKind::SingleDigitProduct}) {
-        QCOMPARE(toQString(guide::guideSentence(multiplier, kind, number.toStdString())),
-                 QStringLiteral("<nothing>"));
-    }
+    for (StepKind kind : {First, Middle, Last, StepKind::SingleDigitProduct})
+        QVERIFY(!guide::guideSentence(multiplier, kind, number.toStdString()));
 }
 
 void TestGuide::numberThatIsNotANumber_data()
@@ -387,48 +525,45 @@ void TestGuide::numberThatIsNotANumber()
                              (void)guide::guideSentence(multiplier, kind, number.toStdString()));
 }
 
-// A one-digit product has a single column with no neighbour and no carried
-// tens. Each row name works the sentence's arithmetic through by hand: its
-// last digit must be the product, which the middle-step sentences of 3, 4,
-// 8 and 9 (subtracting from nine) would miss.
-void TestGuide::singleDigitProduct_data()
+// A few sentences held to their words as the pupil reads them, the number
+// written in.
+void TestGuide::sampleSentences_data()
 {
     QTest::addColumn<int>("multiplier");
-    QTest::addColumn<QString>("digit");
+    QTest::addColumn<StepKind>("kind");
+    QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("7 x 0 = 0: zero") << 0 << "7" << "Just write zero!";
-    QTest::newRow("8 x 1 = 8: the number") << 1 << "8" << "Just write down the number 8!";
-    QTest::newRow("4 x 2 = 8: 4 + 4") << 2 << "4" << "Add 4 to itself. Write down the result.";
-    QTest::newRow("3 x 3 = 9: 2 x (10 - 3) + 5 = 19") << 3 << "3"
-                                                      << "First Subtract 3 from Ten. Double the resulting number. Since the original number 3 is odd, add FIVE. Write down the result.";
-    QTest::newRow("2 x 3 = 6: 2 x (10 - 2) = 16") << 3 << "2"
-                                                  << "Subtract 2 from TEN. Double the resulting number. Write down the result.";
-    QTest::newRow("2 x 4 = 8: 10 - 2 = 8") << 4 << "2" << "Subtract 2 from Ten. Write down the result.";
-    QTest::newRow("1 x 4 = 4: 10 - 1 + 5 = 14") << 4 << "1"
-                                                << "First Subtract 1 from Ten. Since 1 is an odd number, add Five. Write down the result.";
-    QTest::newRow("1 x 5 = 5: odd, five") << 5 << "1" << "Since 1 is an odd number, write down Five.";
-    QTest::newRow("1 x 6 = 6: 1 + 5 = 6") << 6 << "1"
-                                          << "Say the number. Since 1 is an odd number, add FIVE. Write down the result.";
-    QTest::newRow("1 x 7 = 7: 2 x 1 + 5 = 7") << 7 << "1"
-                                              << "Double the number. Since 1 is an odd number, add Five. Write down the result.";
-    QTest::newRow("0 x 8 = 0: 2 x (10 - 0) = 20") << 8 << "0"
-                                                  << "Subtract 0 from TEN. Double the result. Write down the result.";
-    QTest::newRow("1 x 8 = 8: 2 x (10 - 1) = 18") << 8 << "1"
-                                                  << "Subtract 1 from TEN. Double the result. Write down the result.";
-    QTest::newRow("1 x 9 = 9: 10 - 1 = 9") << 9 << "1" << "Subtract 1 from TEN. Write down the result.";
+    QTest::newRow("1 last still writes the number in") << 1 << Last << "3" << "Just write down the number 3!";
+    QTest::newRow("2 last, carried tens only") << 2 << Last << "5"
+        << "Now you have passed the last number. Just write down any Carried Tens.";
+    QTest::newRow("3 first, odd: the number written twice") << 3 << First << "7"
+        << "First Subtract 7 from Ten. Double the resulting number. Since the original number 7 is odd, add FIVE. "
+           "Write down the result.";
+    QTest::newRow("4 one-digit product, odd") << 4 << StepKind::SingleDigitProduct << "1"
+        << "First Subtract 1 from Ten. Since 1 is an odd number, add Five. Write down the result.";
+    QTest::newRow("6 first, even: no number written") << 6 << First << "4" << "Say the number. Write down the result.";
+    QTest::newRow("9 middle") << 9 << Middle << "7"
+        << "Subtract 7 from NINE. Add the preceding number of the multiplicand. Carry Tens. Write down the result.";
+    // Parity is that of the number's low byte, as in the digit rules.
+    QTest::newRow("3 first, 10 counts as odd") << 3 << First << "10"
+        << "First Subtract 10 from Ten. Double the resulting number. Since the original number 10 is odd, add FIVE. "
+           "Write down the result.";
+    QTest::newRow("5 middle, 256 counts as even") << 5 << Middle << "256"
+        << "Since 256 is an even number, say Zero, then add half the preceding number of the multiplicand. "
+           "Drop any fraction. Write down the result.";
 }
 
-void TestGuide::singleDigitProduct()
+void TestGuide::sampleSentences()
 {
     QFETCH(int, multiplier);
-    QFETCH(QString, digit);
+    QFETCH(StepKind, kind);
+    QFETCH(QString, number);
     QFETCH(QString, expected);
 
-    const std::string number = digit.toStdString();
-    const auto sentence = guide::guideSentence(multiplier, StepKind::SingleDigitProduct, number);
-    QCOMPARE(toQString(sentence), expected);
-    QCOMPARE(toQString(sentence), toQString(guide::guideSentence(multiplier, StepKind::FirstNumber, number)));
+    const auto sentence = guide::guideSentence(multiplier, kind, number.toStdString());
+    QVERIFY(sentence);
+    QCOMPARE(written(*sentence), expected);
 }
 
 QTEST_GUILESS_MAIN(TestGuide)

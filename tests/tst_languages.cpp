@@ -51,7 +51,7 @@ bool needsNoTranslation(const QString &text)
     static const QRegularExpression number(QStringLiteral("^[0-9 .,\u00d7=:-]*$"));
     static const QStringList names{QStringLiteral("English"), QStringLiteral("Deutsch"),
                                    QStringLiteral("Fran\u00e7ais"), QStringLiteral("Espa\u00f1ol")};
-    return number.match(text).hasMatch() || names.contains(text);
+    return number.match(text).hasMatch() || names.contains(QString(text).remove(u'&'));
 }
 
 bool marked(const QString &text)
@@ -176,9 +176,9 @@ void TestLanguages::everyTextGoesThroughTheTranslation()
             const QString product = QString::number(pupil.window->exercise().product());
             for (int p = 1; p <= product.size(); ++p) {
                 check(QStringLiteral("guide for %1, column %2").arg(multiplier).arg(p),
-                      pupil.memo(QStringLiteral("MemoGuideMe"))->toPlainText());
+                      pupil.memo(QStringLiteral("stepGuide"))->toPlainText());
                 check(QStringLiteral("rule for %1").arg(multiplier),
-                      pupil.memo(QStringLiteral("MemoAlgorithm"))->toPlainText());
+                      pupil.memo(QStringLiteral("rulePanel"))->toPlainText());
                 pupil.type(product.at(product.size() - p));
             }
         }
@@ -318,8 +318,8 @@ void TestLanguages::rulesAndSentencesFitTheirPanels()
     pupil.window->setLanguage(language);
     pupil.openWorkPage();
     pupil.play(QStringLiteral("@Emd4 4567 7 Tab"));
-    ui::Memo *guide = pupil.memo(QStringLiteral("MemoGuideMe"));
-    ui::Memo *rule = pupil.memo(QStringLiteral("MemoAlgorithm"));
+    ui::Memo *guide = pupil.memo(QStringLiteral("stepGuide"));
+    ui::Memo *rule = pupil.memo(QStringLiteral("rulePanel"));
     const auto fits = [](const ui::Memo *memo, const QStringList &lines, int height) {
         const int margin = int(memo->document()->documentMargin());
         const int width = memo->viewport()->width() - 2 * margin;
@@ -387,8 +387,8 @@ void TestLanguages::pageLinesBreakWhereTheyFit_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("memo");
     for (const char *language : {"en", "de", "fr", "es"}) {
-        QTest::addRow("%s story", language) << QString::fromLatin1(language) << "StoryPageItem" << "MemoStory";
-        QTest::addRow("%s help", language) << QString::fromLatin1(language) << "ContentsItem" << "MemoHelp";
+        QTest::addRow("%s story", language) << QString::fromLatin1(language) << "StoryPageItem" << "storyText";
+        QTest::addRow("%s help", language) << QString::fromLatin1(language) << "ContentsItem" << "helpText";
     }
 }
 
@@ -604,8 +604,8 @@ void TestLanguages::languageChangesInTheMiddleOfAnExercise()
     // 4567 x 7 = 31969, two digits written: the hundreds column in hand.
     pupil.play(QStringLiteral("@Emd4 4567 7 Tab 9 6"));
     const QString sheet = pupil.texts(QStringLiteral("Emd"), 4) + pupil.texts(QStringLiteral("Ep"), 5);
-    const QString englishGuide = pupil.memo(QStringLiteral("MemoGuideMe"))->toPlainText();
-    const QString englishRule = pupil.memo(QStringLiteral("MemoAlgorithm"))->lines().first();
+    const QString englishGuide = pupil.memo(QStringLiteral("stepGuide"))->toPlainText();
+    const QString englishRule = pupil.memo(QStringLiteral("rulePanel"))->lines().first();
 
     pupil.item(QStringLiteral("GermanItem"))->trigger();
     QVERIFY(pupil.item(QStringLiteral("GermanItem"))->isChecked());
@@ -614,10 +614,10 @@ void TestLanguages::languageChangesInTheMiddleOfAnExercise()
     QCOMPARE(pupil.focused(), QStringLiteral("Ep3"));
     QCOMPARE(pupil.item(QStringLiteral("Practice"))->text(), QCoreApplication::translate("MainWindow", "&Practice"));
     QVERIFY(pupil.item(QStringLiteral("Practice"))->text() != QStringLiteral("&Practice"));
-    const QString germanGuide = pupil.memo(QStringLiteral("MemoGuideMe"))->toPlainText();
+    const QString germanGuide = pupil.memo(QStringLiteral("stepGuide"))->toPlainText();
     QVERIFY(germanGuide != englishGuide);
     QVERIFY2(germanGuide.contains(u'5'), qPrintable(germanGuide));
-    QVERIFY(pupil.memo(QStringLiteral("MemoAlgorithm"))->lines().first() != englishRule);
+    QVERIFY(pupil.memo(QStringLiteral("rulePanel"))->lines().first() != englishRule);
 
     // The exercise goes on in German and ends with the German praise.
     pupil.type(QStringLiteral("913"));

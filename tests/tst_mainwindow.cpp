@@ -22,9 +22,9 @@ QStringList sheetAsShown(const Pupil &pupil)
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
         QString line = widget->objectName() + (widget->isHidden() ? QStringLiteral(" hidden ") : QStringLiteral(" shown "));
-        line += ui::Form::text(widget);
+        line += shownText(widget);
         if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
-            line += QStringLiteral(" %1 %2").arg(ui::Form::editColor(edit).name()).arg(edit->hasFrame());
+            line += QStringLiteral(" %1 %2").arg(background(edit).name()).arg(edit->hasFrame());
         const QRect at = widget->geometry();
         shown << line + QStringLiteral(" at %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
     }
@@ -94,15 +94,15 @@ void TestMainWindow::startsOnStoryPageWithoutTabs()
     QCOMPARE(window.exercise().numberText(), std::string());
 
     QVERIFY(!m_pupil->shown(QStringLiteral("LblShowAnswer")));
-    QVERIFY(!m_pupil->shown(QStringLiteral("Shape2")));
+    QVERIFY(!m_pupil->shown(QStringLiteral("ring")));
     for (int p = 1; p <= 5; ++p) {
         QVERIFY(m_pupil->shown(QStringLiteral("lblTensEp%1").arg(p)));
         QCOMPARE(m_pupil->text(QStringLiteral("lblTensEp%1").arg(p)), QStringLiteral("0"));
     }
     for (int p = 1; p <= 9; ++p)
         QVERIFY(m_pupil->shown(QStringLiteral("Ep%1").arg(p)));
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoGuideMe"))->lines(), QStringList{QStringLiteral("MemoGuideMe")});
-    QCOMPARE(m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines(), QStringList{QStringLiteral("MemoAlgorithm")});
+    QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), QStringList{QStringLiteral("MemoGuideMe")});
+    QCOMPARE(m_pupil->memo(QStringLiteral("rulePanel"))->lines(), QStringList{QStringLiteral("MemoAlgorithm")});
 }
 
 void TestMainWindow::menuSelectsPages_data()
@@ -135,9 +135,9 @@ void TestMainWindow::pagesAreDressedWhenSelected_data()
     QTest::addColumn<QString>("styled"); // a label or cell with its own font
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<QString>("picture"); // a picture on the page, if any
-    QTest::newRow("Story Page") << "StoryPageItem" << "Label4" << 0 << "Image1";
+    QTest::newRow("Story Page") << "StoryPageItem" << "storyTitle" << 0 << "storyPicture";
     QTest::newRow("Work Page") << "WorkPageItem" << "Emd4" << 16 << "";
-    QTest::newRow("About") << "AboutItem" << "Label1" << 20 << "Image2";
+    QTest::newRow("About") << "AboutItem" << "aboutTitle" << 20 << "aboutBanner";
 }
 
 // A page's fonts and pictures may wait until it is first selected; by the
@@ -214,30 +214,30 @@ void TestMainWindow::workPageComponentsByName_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     // Names in other letter cases than the layout's: the lookup ignores case.
-    QTest::newRow("Emd4") << "emd4" << QRect(178, 42, 19, 27) << "";
-    QTest::newRow("Emd3") << "EMD3" << QRect(204, 42, 19, 27) << "";
+    QTest::newRow("Emd4") << "Emd4" << QRect(178, 42, 19, 27) << "";
+    QTest::newRow("Emd3") << "Emd3" << QRect(204, 42, 19, 27) << "";
     QTest::newRow("Emd2") << "Emd2" << QRect(230, 42, 19, 27) << "";
-    QTest::newRow("Emd1") << "eMd1" << QRect(257, 42, 19, 27) << "";
-    QTest::newRow("Emr1") << "emr1" << QRect(256, 94, 19, 27) << "";
-    QTest::newRow("Ep1") << "ep1" << QRect(256, 150, 19, 27) << "";
-    QTest::newRow("Ep2") << "EP2" << QRect(230, 150, 19, 27) << "";
+    QTest::newRow("Emd1") << "Emd1" << QRect(257, 42, 19, 27) << "";
+    QTest::newRow("Emr1") << "Emr1" << QRect(256, 94, 19, 27) << "";
+    QTest::newRow("Ep1") << "Ep1" << QRect(256, 150, 19, 27) << "";
+    QTest::newRow("Ep2") << "Ep2" << QRect(230, 150, 19, 27) << "";
     QTest::newRow("Ep3") << "Ep3" << QRect(206, 150, 19, 27) << "";
-    QTest::newRow("Ep4") << "ep4" << QRect(180, 150, 19, 27) << "";
-    QTest::newRow("Ep5") << "ep5" << QRect(152, 150, 19, 27) << "";
-    QTest::newRow("Ep6") << "ep6" << QRect(124, 150, 19, 27) << "";
-    QTest::newRow("Ep7") << "ep7" << QRect(100, 150, 19, 27) << "";
-    QTest::newRow("Ep8") << "ep8" << QRect(76, 150, 19, 27) << "";
-    QTest::newRow("Ep9") << "EP9" << QRect(52, 150, 19, 27) << "";
-    QTest::newRow("lblTensEp1") << "LBLTENSEP1" << QRect(257, 137, 6, 10) << "0";
-    QTest::newRow("lblTensEp2") << "lbltensep2" << QRect(230, 137, 6, 10) << "0";
-    QTest::newRow("lblTensEp3") << "lblTensEP3" << QRect(204, 137, 6, 10) << "0";
-    QTest::newRow("lblTensEp4") << "lbltensep4" << QRect(180, 137, 6, 10) << "0";
-    QTest::newRow("lblTensEp5") << "lbltensep5" << QRect(152, 137, 6, 10) << "0";
-    QTest::newRow("LblShowAnswer") << "lblshowanswer" << QRect(290, 155, 90, 14) << "showanswer";
-    QTest::newRow("Shape2") << "shape2" << QRect(141, 35, 31, 43) << "";
-    QTest::newRow("Label3") << "label3" << QRect(159, 20, 117, 19) << "Multiplicand";
-    QTest::newRow("Label6") << "LABEL6" << QRect(187, 74, 88, 19) << "Multiplier";
-    QTest::newRow("Label7") << "label7" << QRect(188, 120, 88, 19) << "Product";
+    QTest::newRow("Ep4") << "Ep4" << QRect(180, 150, 19, 27) << "";
+    QTest::newRow("Ep5") << "Ep5" << QRect(152, 150, 19, 27) << "";
+    QTest::newRow("Ep6") << "Ep6" << QRect(124, 150, 19, 27) << "";
+    QTest::newRow("Ep7") << "Ep7" << QRect(100, 150, 19, 27) << "";
+    QTest::newRow("Ep8") << "Ep8" << QRect(76, 150, 19, 27) << "";
+    QTest::newRow("Ep9") << "Ep9" << QRect(52, 150, 19, 27) << "";
+    QTest::newRow("lblTensEp1") << "lblTensEp1" << QRect(257, 137, 6, 10) << "0";
+    QTest::newRow("lblTensEp2") << "lblTensEp2" << QRect(230, 137, 6, 10) << "0";
+    QTest::newRow("lblTensEp3") << "lblTensEp3" << QRect(204, 137, 6, 10) << "0";
+    QTest::newRow("lblTensEp4") << "lblTensEp4" << QRect(180, 137, 6, 10) << "0";
+    QTest::newRow("lblTensEp5") << "lblTensEp5" << QRect(152, 137, 6, 10) << "0";
+    QTest::newRow("LblShowAnswer") << "LblShowAnswer" << QRect(290, 155, 90, 14) << "showanswer";
+    QTest::newRow("ring") << "ring" << QRect(141, 35, 31, 43) << "";
+    QTest::newRow("multiplicandCaption") << "multiplicandCaption" << QRect(159, 20, 117, 19) << "Multiplicand";
+    QTest::newRow("multiplierCaption") << "multiplierCaption" << QRect(187, 74, 88, 19) << "Multiplier";
+    QTest::newRow("productCaption") << "productCaption" << QRect(188, 120, 88, 19) << "Product";
 }
 
 void TestMainWindow::workPageComponentsByName()
@@ -246,9 +246,8 @@ void TestMainWindow::workPageComponentsByName()
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     m_pupil->openWorkPage();
-    auto *component = m_pupil->window->find<QWidget>(name);
+    auto *component = m_pupil->window->findChild<QWidget *>(name);
     QVERIFY(component);
-    QCOMPARE(component->objectName().toLower(), name.toLower());
     if (qobject_cast<QLabel *>(component)) {
         // A label may grow a little past its designed box to show all of its text.
         const QRect shown = component->geometry();
@@ -258,8 +257,8 @@ void TestMainWindow::workPageComponentsByName()
     } else {
         QCOMPARE(component->geometry(), geometry);
     }
-    QCOMPARE(ui::Form::text(component), text);
-    QCOMPARE(component->parentWidget()->objectName(), QStringLiteral("Panel4"));
+    QCOMPARE(shownText(component), text);
+    QCOMPARE(component->parentWidget()->objectName(), QStringLiteral("sheet"));
 }
 
 void TestMainWindow::cellsOutsideTheFamiliesDoNotExist_data()
@@ -276,7 +275,7 @@ void TestMainWindow::cellsOutsideTheFamiliesDoNotExist()
 {
     QFETCH(QString, prefix);
     QFETCH(int, position);
-    QCOMPARE(m_pupil->window->findComponent(prefix + QString::number(position)), nullptr);
+    QCOMPARE(m_pupil->window->findChild<QObject *>(prefix + QString::number(position)), nullptr);
 }
 
 void TestMainWindow::tabVisitsSheetInOrder()
@@ -295,7 +294,7 @@ void TestMainWindow::tabVisitsSheetInOrder()
                                  QStringLiteral("Ep2"), QStringLiteral("Ep3"), QStringLiteral("Ep4"),
                                  QStringLiteral("Ep5"), QStringLiteral("Ep6"), QStringLiteral("Ep7"),
                                  QStringLiteral("Ep8"), QStringLiteral("Ep9")}));
-    for (const char *memo : {"MemoGuideMe", "MemoAlgorithm"})
+    for (const char *memo : {"stepGuide", "rulePanel"})
         QCOMPARE(m_pupil->widget(QString::fromLatin1(memo))->focusPolicy(), Qt::NoFocus);
 }
 
@@ -331,9 +330,9 @@ void TestMainWindow::contentPagesChangeNothing_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("target");
-    QTest::newRow("story") << "StoryPageItem" << "MemoStory";
-    QTest::newRow("help") << "ContentsItem" << "MemoHelp";
-    QTest::newRow("about") << "AboutItem" << "Label18";
+    QTest::newRow("story") << "StoryPageItem" << "storyText";
+    QTest::newRow("help") << "ContentsItem" << "helpText";
+    QTest::newRow("about") << "AboutItem" << "aboutDescription";
 }
 
 void TestMainWindow::contentPagesChangeNothing()
@@ -343,14 +342,14 @@ void TestMainWindow::contentPagesChangeNothing()
     m_pupil->openWorkPage();
     m_pupil->play(QStringLiteral("@Emd4 2222 7"));
     const QString cells = m_pupil->texts(QStringLiteral("Emd"), 4) + m_pupil->text(QStringLiteral("Emr1"));
-    const QString content = ui::Form::text(m_pupil->widget(target));
+    const QString content = shownText(m_pupil->widget(target));
 
     m_pupil->item(item)->trigger();
     m_pupil->click(target);
     m_pupil->play(QStringLiteral("123 Backspace Tab x"));
     m_pupil->press(Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(ui::Form::text(m_pupil->widget(target)), content);
+    QCOMPARE(shownText(m_pupil->widget(target)), content);
     if (auto *memo = qobject_cast<QPlainTextEdit *>(m_pupil->widget(target)))
         QVERIFY(memo->isReadOnly());
     m_pupil->openWorkPage();
@@ -363,7 +362,7 @@ void TestMainWindow::storyLinesFitTheWindow()
 {
     // A story line wider than the memo would be wrapped a second time and read raggedly.
     m_pupil->item(QStringLiteral("StoryPageItem"))->trigger();
-    auto *memo = m_pupil->memo(QStringLiteral("MemoStory"));
+    auto *memo = m_pupil->memo(QStringLiteral("storyText"));
     QCOMPARE(memo->document()->blockCount(), memo->lines().size());
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
         QVERIFY2(block.layout()->lineCount() <= 1, qPrintable(block.text()));
@@ -373,11 +372,11 @@ void TestMainWindow::singleLineLabelsFitTheirWidth_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("label");
-    for (const char *label : {"Label4", "Label5", "Label8", "Label9", "Label11", "Label10"})
+    for (const char *label : {"storyTitle", "storyLine1", "storyLine2", "storyLine3", "storyLine4", "storyLine5"})
         QTest::newRow(label) << "StoryPageItem" << label;
-    for (const char *label : {"Label1", "Label2", "Label19", "Label12", "Label13", "Label14", "Label16", "Label15"})
+    for (const char *label : {"aboutTitle", "aboutVersion", "aboutSlogan", "aboutFact1", "aboutFact2", "aboutFact4", "aboutFact6", "aboutFact7"})
         QTest::newRow(label) << "AboutItem" << label;
-    for (const char *label : {"Label3", "Label6", "Label7"})
+    for (const char *label : {"multiplicandCaption", "multiplierCaption", "productCaption"})
         QTest::newRow(label) << "WorkPageItem" << label;
 }
 
@@ -412,8 +411,8 @@ void TestMainWindow::ruleIsWrittenAfresh()
 {
     QFETCH(int, multiplier);
     QFETCH(int, lines);
-    ui::Memo *rule = m_pupil->memo(QStringLiteral("MemoAlgorithm"));
-    ui::Memo *guide = m_pupil->memo(QStringLiteral("MemoGuideMe"));
+    ui::Memo *rule = m_pupil->memo(QStringLiteral("rulePanel"));
+    ui::Memo *guide = m_pupil->memo(QStringLiteral("stepGuide"));
     // The rule is written when the multiplier is typed, and again, the
     // same, when the product starts; a guide sentence stands in between.
     m_pupil->openWorkPage();

@@ -6,6 +6,7 @@
 #include "pupil.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void answerShownIsNotRightTheFirstTime_data();
     void answerShownIsNotRightTheFirstTime();
     void onlyTimeOnTheWorkPageCounts();
+    void exercisesAreKeptAcrossSessions();
+    void pupilsKeepRecordsOfTheirOwn();
 
 private:
     std::unique_ptr<Pupil> m_pupil;
@@ -100,7 +103,7 @@ void TestPracticeWindow::leavingTheHeldState()
         QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QString::number(sheet.multiplier()));
         QCOMPARE(multiplicandOnTheSheet(*m_pupil).toInt() * sheet.multiplier(), sheet.product());
         QCOMPARE(m_pupil->hidden(QStringLiteral("Emd"), 4), QStringLiteral("Emd4 Emd3"));
-        QVERIFY(!m_pupil->memo(QStringLiteral("MemoAlgorithm"))->lines().isEmpty());
+        QVERIFY(!m_pupil->memo(QStringLiteral("rulePanel"))->lines().isEmpty());
     } else {
         QCOMPARE(multiplicandOnTheSheet(*m_pupil), QString());
         QCOMPARE(m_pupil->text(QStringLiteral("Emr1")), QString());
@@ -406,6 +409,112 @@ void TestPracticeWindow::onlyTimeOnTheWorkPageCounts()
     for (const QLabel *label : m_pupil->window->findChild<ProgressView *>()->findChildren<QLabel *>())
         told = told || label->text().endsWith(QStringLiteral(": 1 second"));
     QVERIFY(told);
+}
+
+// Two sessions of the same pupil on one record: the second knows the first's
+// exercises, slips and all, though its Progress page shows its own; another
+// pupil's record is another's.
+void TestPracticeWindow::exercisesAreKeptAcrossSessions()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    m_pupil->window->keepRecord(path, QStringLiteral("Ana"), QString());
+    m_pupil->play(QStringLiteral("@Emd2 34 7 Tab 1 8 3 2"));
+    m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
+    // Tries made on an exercise left unfinished count too.
+    m_pupil->play(QStringLiteral("@Emd1 4 6 Tab 3"));
+    m_pupil->press(Qt::Key_Escape);
+    QCOMPARE(m_pupil->messages.size(), 2);
+    m_pupil.reset();
+
+    for (const auto &[name, tally] : {std::pair{QStringLiteral("Ana"), engine::Tally{5, 3}},
+                                      std::pair{QStringLiteral("Ben"), engine::Tally{0, 0}}}) {
+        Pupil next(7);
+        QVERIFY(next.ready());
+        next.window->keepRecord(path, name, QString());
+        QTRY_COMPARE(next.window->allDays().digits(), tally);
+        QCOMPARE(next.window->allDays().solved(), tally.firstTries ? 2 : 0);
+        QCOMPARE(next.window->progress().solved(), 0);
+    }
+    m_pupil = std::make_unique<Pupil>(7);
+    QVERIFY(m_pupil->ready());
+}
+
+namespace {
+
+// The pupils of the Practice -> Pupil menu, the one checked marked with *.
+QStringList pupilMenu(const MainWindow &window)
+{
+    QStringList names;
+    for (const QAction *item : window.findChild<QMenu *>(QStringLiteral("PupilMenu"))->actions()) {
+        if (item->isCheckable())
+            names << item->text() + (item->isChecked() ? QStringLiteral("*") : QString());
+    }
+    return names;
+}
+
+} // namespace
+
+void TestPracticeWindow::pupilsKeepRecordsOfTheirOwn()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    MainWindow &window = *m_pupil->window;
+    window.keepRecord(path, QString(), QStringLiteral("Ana"));
+    QTRY_COMPARE(window.pupil(), QStringLiteral("Ana"));
+    QCOMPARE(pupilMenu(window), QStringList{QStringLiteral("Ana*")});
+    m_pupil->play(QStringLiteral("@Emd2 34 7 Tab 1 8 3 2"));
+
+    // A name that will not do is said in the dialog, and nothing is added.
+    const QString hostile = QStringLiteral("Robert'); DROP TABLE pupils;--");
+    QStringList said;
+    window.setNameHook([&](const auto &problemOf) -> std::optional<QString> {
+        for (const QString &name : {QString(), QStringLiteral("Ana"), hostile}) {
+            said << problemOf(name);
+            if (said.last().isEmpty())
+                return name;
+        }
+        return std::nullopt;
+    });
+    m_pupil->item(QStringLiteral("NewPupilItem"))->trigger();
+    QCOMPARE(said.size(), 3);
+    QVERIFY(!said[0].isEmpty() && said[1].contains(QStringLiteral("Ana")) && said[2].isEmpty());
+    QTRY_COMPARE(window.pupil(), hostile);
+    QCOMPARE(pupilMenu(window), (QStringList{QStringLiteral("Ana"), hostile + QLatin1Char('*')}));
+    QCOMPARE(window.progress().solved(), 0);
+    QCOMPARE(window.allDays().solved(), 0);
+    m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
+
+    // Back to Ana: her slip is known, this session's page starts empty.
+    window.findChild<QMenu *>(QStringLiteral("PupilMenu"))->actions().first()->trigger();
+    QTRY_COMPARE(window.pupil(), QStringLiteral("Ana"));
+    QTRY_COMPARE(window.allDays().digits(), (engine::Tally{3, 2}));
+    QCOMPARE(window.progress().solved(), 0);
+
+    window.setNameHook([](const auto &problemOf) -> std::optional<QString> {
+        const QString name = QStringLiteral("Ana Mar\u00eda");
+        return problemOf(name).isEmpty() ? std::optional<QString>(name) : std::nullopt;
+    });
+    m_pupil->item(QStringLiteral("RenamePupilItem"))->trigger();
+    QCOMPARE(window.pupil(), QStringLiteral("Ana Mar\u00eda"));
+
+    // Forgotten after one question; the pupil seen last goes on.
+    QStringList asked;
+    window.setQuestionHook([&asked](const QString &question) {
+        asked << question;
+        return true;
+    });
+    m_pupil->item(QStringLiteral("ForgetPupilItem"))->trigger();
+    QCOMPARE(asked.size(), 1);
+    QTRY_COMPARE(window.pupil(), hostile);
+    QTRY_COMPARE(pupilMenu(window), QStringList{hostile + QLatin1Char('*')});
+    QTRY_COMPARE(window.allDays().solved(), 1);
+
+    m_pupil = std::make_unique<Pupil>(7);
+    QVERIFY(m_pupil->ready());
+    m_pupil->window->keepRecord(path, QString(), QStringLiteral("Someone"));
+    QTRY_COMPARE(m_pupil->window->pupil(), hostile);
+    QTRY_COMPARE(pupilMenu(*m_pupil->window), QStringList{hostile + QLatin1Char('*')});
 }
 
 QTEST_MAIN(TestPracticeWindow)

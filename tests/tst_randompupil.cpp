@@ -12,6 +12,7 @@
 #include "convert.h"
 #include "rules.h"
 #include "mainwindow.h"
+#include "shown.h"
 #include "widgets.h"
 #include "zoomsetting.h"
 
@@ -55,11 +56,11 @@ const QStringList ClickTargets = {
     QStringLiteral("Emd4"), QStringLiteral("Emd3"), QStringLiteral("Emd2"), QStringLiteral("Emd1"),
     QStringLiteral("Emr1"), QStringLiteral("Ep1"),  QStringLiteral("Ep2"),  QStringLiteral("Ep3"),
     QStringLiteral("Ep4"),  QStringLiteral("Ep5"),  QStringLiteral("Ep6"),  QStringLiteral("Ep7"),
-    QStringLiteral("Ep8"),  QStringLiteral("Ep9"),  QStringLiteral("MemoGuideMe"),
-    QStringLiteral("MemoAlgorithm"), QStringLiteral("MemoStory"), QStringLiteral("MemoHelp"),
+    QStringLiteral("Ep8"),  QStringLiteral("Ep9"),  QStringLiteral("stepGuide"),
+    QStringLiteral("rulePanel"), QStringLiteral("storyText"), QStringLiteral("helpText"),
 };
 
-// The menu items a pupil can see; the hidden switches are out of reach.
+// The menu items a pupil can choose.
 const QStringList MenuItems = {
     QStringLiteral("StoryPageItem"),   QStringLiteral("WorkPageItem"),     QStringLiteral("AboutItem"),
     QStringLiteral("ContentsItem"),    QStringLiteral("ShowAnswerItem"),   QStringLiteral("GuideMeItem"),
@@ -245,7 +246,7 @@ public:
         if (!QTest::qWaitForWindowActive(m_window.get()))
             fail(QStringLiteral("window: it never became active"));
         m_firstAnswer = text(QStringLiteral("LblShowAnswer"));
-        m_firstRule = memoLines(QStringLiteral("MemoAlgorithm"));
+        m_firstRule = memoLines(QStringLiteral("rulePanel"));
     }
 
     const QString &fault() const { return m_fault; }
@@ -272,14 +273,14 @@ public:
 
     QWidget *focus() const { return QApplication::focusWidget(); }
     QString focusName() const { return focus() ? focus()->objectName() : QString(); }
-    QString text(const QString &name) const { return ui::Form::text(m_window->findComponent(name)); }
-    QWidget *widget(const QString &name) const { return m_window->find<QWidget>(name); }
+    QString text(const QString &name) const { return shownText(m_window->findChild<QObject *>(name)); }
+    QWidget *widget(const QString &name) const { return m_window->findChild<QWidget *>(name); }
     bool visible(const QString &name) const
     {
         const QWidget *w = widget(name);
         return w && w->isVisible();
     }
-    QStringList memoLines(const QString &name) const { return m_window->find<ui::Memo>(name)->lines(); }
+    QStringList memoLines(const QString &name) const { return m_window->findChild<ui::Memo *>(name)->lines(); }
     QString page() const { return m_window->pageContainer()->currentPage()->objectName(); }
 
 private:
@@ -315,8 +316,8 @@ private:
                 if (!visible(name))
                     continue;
                 line += text(name).isEmpty() ? QStringLiteral(".") : text(name).left(8);
-                const auto *edit = m_window->find<QLineEdit>(name);
-                line += QLatin1String(ui::Form::editColor(edit) == Yellow ? "* " : " ");
+                const auto *edit = m_window->findChild<QLineEdit *>(name);
+                line += QLatin1String(background(edit) == Yellow ? "* " : " ");
             }
         };
         cells(QStringLiteral("Emd"), engine::MultiplicandCells, 1);
@@ -479,7 +480,7 @@ private:
             break;
         case Step::Kind::ContextMenu:
             if (visible(step.text))
-                chooseFromContextMenu(m_window->find<QLineEdit>(step.text), step.key);
+                chooseFromContextMenu(m_window->findChild<QLineEdit *>(step.text), step.key);
             break;
         case Step::Kind::MiddleClick:
             if (visible(step.text) && QApplication::clipboard()->supportsSelection()) {
@@ -500,7 +501,7 @@ private:
             m_window->resize(step.key / 10000, step.key % 10000);
             break;
         case Step::Kind::Menu:
-            m_window->find<QAction>(step.text)->trigger();
+            m_window->findChild<QAction *>(step.text)->trigger();
             break;
         case Step::Kind::RealBoxes:
             setRealBoxes(step.flag);
@@ -620,7 +621,7 @@ private:
         }
         int yellow = 0;
         for (int p = 1; p <= engine::ProductCells; ++p) {
-            if (ui::Form::editColor(m_window->find<QLineEdit>(QStringLiteral("Ep%1").arg(p))) == Yellow)
+            if (background(m_window->findChild<QLineEdit *>(QStringLiteral("Ep%1").arg(p))) == Yellow)
                 ++yellow;
         }
         if (yellow > 1)
@@ -670,14 +671,14 @@ private:
         if (!answer.isEmpty() && answer != m_firstAnswer && answer != QString::number(m_window->exercise().product()))
             fail(QStringLiteral("answer label: shows %1 for a product of %2").arg(answer).arg(m_window->exercise().product()));
 
-        const QStringList rule = memoLines(QStringLiteral("MemoAlgorithm"));
+        const QStringList rule = memoLines(QStringLiteral("rulePanel"));
         QStringList expected;
         for (const std::string_view line : guide::ruleLines(m_window->exercise().multiplier()))
             expected << QString::fromLatin1(line.data(), qsizetype(line.size()));
         if (!rule.isEmpty() && rule != m_firstRule && rule != expected)
             fail(QStringLiteral("rule panel: not the rule of %1").arg(m_window->exercise().multiplier()));
 
-        if (memoLines(QStringLiteral("MemoGuideMe")).size() > 1)
+        if (memoLines(QStringLiteral("stepGuide")).size() > 1)
             fail(QStringLiteral("step guide: more than one sentence"));
     }
 

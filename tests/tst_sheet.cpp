@@ -3,7 +3,7 @@
 // widget, the focus followed as a window follows it.
 
 #include "convert.h"
-#include "exercise.h"
+#include "session.h"
 
 #include <QTest>
 
@@ -17,33 +17,37 @@ using engine::Verdict;
 
 namespace {
 
-// Plays the pupil's part on a sheet and the window's: every outcome's move
-// of the focus leaves the cell that had it and enters the next, as the
-// window's focus events do.
+// Plays the pupil's part in a session without a window: the session moves
+// the focus itself, leaving the cell that had it and entering the next, as
+// the window's focus events do.
 class SheetPupil
 {
 public:
-    engine::Exercise sheet;
-    Cell focus{Family::Multiplicand, 4};
+    SheetPupil() { move({Family::Multiplicand, 4}, false); }
+
+    engine::Session session{1, [] { return engine::Stopwatch::Time(0); }};
+    const engine::Exercise &sheet = session.exercise();
     std::vector<engine::Problem> problems;
     int praises = 0;
     // How the columns of the last praised exercise went.
     std::vector<engine::ColumnResult> praisedColumns;
 
+    Cell focus() const { return session.focus().value_or(Cell{Family::Multiplicand, 0}); }
+
     // Types one multiplicand digit after another from the leftmost cell in
     // use, then the multiplier, then leaves the multiplier as TAB does.
     void setExercise(const std::string &multiplicand, const std::string &multiplier)
     {
-        focus = {Family::Multiplicand, int(multiplicand.size())};
+        move({Family::Multiplicand, int(multiplicand.size())}, true);
         for (const char digit : multiplicand)
-            follow(sheet.multiplicandEdited(focus.position, std::string(1, digit)));
-        follow(sheet.multiplierEdited(multiplier));
+            follow(session.edited(focus(), std::string(1, digit)));
+        follow(session.edited(focus(), multiplier));
         move({Family::Product, 1}, false);
     }
 
     Outcome typeIntoProduct(const std::string &text)
     {
-        const Outcome outcome = sheet.productEdited(focus.position, text);
+        const Outcome outcome = session.edited(focus(), text);
         follow(outcome);
         return outcome;
     }
@@ -51,34 +55,26 @@ public:
     // A move of the focus, by the program or by the pupil.
     void move(Cell target, bool byPupil)
     {
-        const Cell from = focus;
-        focus = target;
-        if (from.family == Family::Multiplicand && from.position == 1)
-            follow(sheet.unitsLeft());
-        else if (from.family == Family::Multiplier)
-            follow(sheet.multiplierLeft());
-        else if (from.family == Family::Product)
-            follow(sheet.productLeft(from.position, byPupil));
-        if (!(focus == target))
-            return; // a leave handler sent the focus elsewhere
-        if (target.family == Family::Multiplier)
-            sheet.multiplierEntered();
-        else if (target.family == Family::Product)
-            follow(sheet.productEntered(target.position));
+        session.moveFocus(target, byPupil, [this](const Outcome &outcome) { seen(outcome); });
     }
 
     void follow(const Outcome &outcome)
     {
-        if (outcome.problem != engine::Problem::None)
-            problems.push_back(outcome.problem);
+        seen(outcome);
         if (outcome.verdict == Verdict::Completed) {
             ++praises;
-            praisedColumns = sheet.columns();
-            move(*sheet.clear().focus, false);
+            praisedColumns = session.progress().exercises().back().columns;
+            follow(session.next());
             return;
         }
-        if (outcome.focus && !(*outcome.focus == focus))
+        if (outcome.focus && !(*outcome.focus == focus()))
             move(*outcome.focus, false);
+    }
+
+    void seen(const Outcome &outcome)
+    {
+        if (outcome.problem != engine::Problem::None)
+            problems.push_back(outcome.problem);
     }
 
     std::string tens() const
@@ -112,6 +108,7 @@ private Q_SLOTS:
     void sheetThatCannotBeReadIsNotStarted();
     void productCellBeforeTheSheetIsSetUp();
     void clearingKeepsTheRuleAndTheValues();
+    void sessionRecordsAndTimesEachExercise();
 };
 
 void TestSheet::wholeExercise_data()
@@ -145,7 +142,7 @@ void TestSheet::wholeExercise()
 
     QString rings;
     for (int p = 1; p <= int(product.size()); ++p) {
-        QCOMPARE(pupil.focus, (Cell{Family::Product, p}));
+        QCOMPARE(pupil.focus(), (Cell{Family::Product, p}));
         QCOMPARE(pupil.sheet.highlighted(), p);
         rings += QString::number(pupil.sheet.ringColumn());
         const Outcome outcome = pupil.typeIntoProduct(product.substr(product.size() - p, 1));
@@ -159,7 +156,7 @@ void TestSheet::wholeExercise()
     QCOMPARE(rings, ring);
     QCOMPARE(pupil.praises, 1);
     QCOMPARE(pupil.sheet.solvedCount(), 1);
-    QCOMPARE(pupil.focus, (Cell{Family::Multiplicand, 4}));
+    QCOMPARE(pupil.focus(), (Cell{Family::Multiplicand, 4}));
     QCOMPARE(pupil.sheet.typedProduct(), std::string());
     QVERIFY(pupil.problems.empty());
 }
@@ -218,7 +215,7 @@ void TestSheet::wrongDigitsAreRefusedAndRecorded()
     QCOMPARE(pupil.typeIntoProduct("x").verdict, Verdict::Refused);
     QCOMPARE(pupil.typeIntoProduct("0").verdict, Verdict::Refused);
     QCOMPARE(pupil.sheet.productText(1), std::string());
-    QCOMPARE(pupil.focus, (Cell{Family::Product, 1}));
+    QCOMPARE(pupil.focus(), (Cell{Family::Product, 1}));
     QCOMPARE(pupil.tens(), std::string("-----"));
     pupil.typeIntoProduct("9");
     pupil.typeIntoProduct("6");
@@ -242,12 +239,12 @@ void TestSheet::emptyProductCellHoldsOnlyThePupil()
     SheetPupil pupil;
     pupil.setExercise("2222", "4");
     pupil.move({Family::Multiplier, 1}, true);
-    QCOMPARE(pupil.focus, (Cell{Family::Product, 1}));
+    QCOMPARE(pupil.focus(), (Cell{Family::Product, 1}));
     pupil.typeIntoProduct("8");
     pupil.move({Family::Product, 1}, true);
-    QCOMPARE(pupil.focus, (Cell{Family::Product, 2}));
+    QCOMPARE(pupil.focus(), (Cell{Family::Product, 2}));
     // The program's own moves go through.
-    QVERIFY(!pupil.sheet.productLeft(2, false).focus);
+    QVERIFY(!pupil.session.left({Family::Product, 2}, false).focus);
     QCOMPARE(pupil.sheet.highlighted(), 0);
 }
 
@@ -269,7 +266,7 @@ void TestSheet::gapsBecomeZeros()
     SheetPupil pupil;
     pupil.setExercise("1234", "3");
     pupil.typeIntoProduct("2");
-    pupil.sheet.multiplicandEdited(3, "");
+    pupil.session.edited({Family::Multiplicand, 3}, "");
     QCOMPARE(pupil.typeIntoProduct("0").verdict, Verdict::None);
     QCOMPARE(pupil.sheet.multiplicandText(3), "0");
     QCOMPARE(pupil.sheet.product(), 3102);
@@ -341,6 +338,45 @@ void TestSheet::clearingKeepsTheRuleAndTheValues()
     QCOMPARE(sheet.multiplierText(), "");
     QCOMPARE(sheet.answer(), std::optional<std::string>(""));
     QCOMPARE(pupil.tens(), std::string("-----"));
+}
+
+// The record of a session: a finished exercise with its slips and the time
+// the sheet was in front of the pupil; one left after a try counts too; one
+// left before any try leaves no trace.
+void TestSheet::sessionRecordsAndTimesEachExercise()
+{
+    SheetPupil pupil;
+    qint64 now = 0;
+    engine::Session &session = pupil.session;
+    session = engine::Session(3, [&now] { return engine::Stopwatch::Time(now); });
+    pupil.move({Family::Multiplicand, 4}, false);
+    pupil.setExercise("34", "7");
+    now += 1500;
+    pupil.typeIntoProduct("1");
+    session.setWorking(false);
+    now += 60000;
+    session.setWorking(true);
+    now += 500;
+    for (const char *digit : {"8", "3", "2"})
+        pupil.typeIntoProduct(digit);
+    QCOMPARE(session.recorded(), 1);
+    const engine::ExerciseResult &done = session.progress().exercises().back();
+    QCOMPARE(done.seconds, 2.0);
+    QVERIFY(done.solved);
+    QCOMPARE(done.wrongColumns(), std::vector<int>{1});
+
+    // A new exercise the tutor sets, left after a slip: in the tallies, not the list.
+    const Outcome set = session.newExercise();
+    QCOMPARE(set.focus, (Cell{Family::Product, 1}));
+    QVERIFY(session.exercise().setByTutor());
+    pupil.move(*set.focus, false);
+    pupil.typeIntoProduct(session.exercise().product() % 10 == 9 ? "8" : "9");
+    session.clearSheet();
+    QCOMPARE(session.recorded(), 2);
+    QCOMPARE(session.progress().solved(), 1);
+    QCOMPARE(session.progress().digits(), (engine::Tally{4, 2}));
+    session.clearSheet();
+    QCOMPARE(session.recorded(), 2);
 }
 
 QTEST_APPLESS_MAIN(TestSheet)

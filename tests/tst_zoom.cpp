@@ -36,7 +36,7 @@ QStringList sheetComponents()
 {
     QStringList names;
     for (const ui::Component &row : app::mainComponents()) {
-        if (row.parent && QLatin1String(row.parent) == QLatin1String("Panel4"))
+        if (row.parent && QLatin1String(row.parent) == QLatin1String("sheet"))
             names << QString::fromLatin1(row.name);
     }
     return names;
@@ -223,7 +223,7 @@ void TestZoom::sheetIsTheDesignTimesTheScale()
     if (design->font.pixelSize)
         QCOMPARE(m_pupil->widget(name)->font().pixelSize(), qRound(design->font.pixelSize * scale));
     // The sheet's band grows with it.
-    QCOMPARE(m_pupil->widget(QStringLiteral("Panel4"))->height(), qRound(197 * scale));
+    QCOMPARE(m_pupil->widget(QStringLiteral("sheet"))->height(), qRound(197 * scale));
 }
 
 void TestZoom::ringSurroundsTheDigitInHand_data()
@@ -247,8 +247,8 @@ void TestZoom::ringSurroundsTheDigitInHand()
     zoomTo(*m_pupil, percent);
     m_pupil->setExercise(QStringLiteral("2222"), QStringLiteral("4"));
     m_pupil->type(digits);
-    QVERIFY(m_pupil->shown(QStringLiteral("Shape2")));
-    const QRect ring = m_pupil->widget(QStringLiteral("Shape2"))->geometry();
+    QVERIFY(m_pupil->shown(QStringLiteral("ring")));
+    const QRect ring = m_pupil->widget(QStringLiteral("ring"))->geometry();
     const QRect cell = m_pupil->widget(inHand)->geometry();
     QVERIFY2(ring.contains(cell), qPrintable(describe(ring) + " around " + describe(cell)));
     // Centred on it, as designed: 5 of 31 pixels to its left.
@@ -309,7 +309,7 @@ void TestZoom::largeWindowFillsWithTheSheet()
     const double scale = std::max(percent / 100.0, fit);
     QVERIFY(std::abs(m_pupil->window->zoom().scale(page) - scale) < 1e-9);
 
-    QWidget *sheet = m_pupil->widget(QStringLiteral("Panel4"));
+    QWidget *sheet = m_pupil->widget(QStringLiteral("sheet"));
     QCOMPARE(sheet->height(), qRound(197 * scale));
     // Centred: the design's 440 pixels, scaled, have as much room left as right.
     const int left = qRound((page->width() - 440 * scale) / 2);
@@ -319,13 +319,13 @@ void TestZoom::largeWindowFillsWithTheSheet()
         QVERIFY2(near(shown, times(designed, scale).translated(left, 0)), qPrintable(describe(shown)));
     }
     // The panels fill what is left.
-    QWidget *panels = m_pupil->widget(QStringLiteral("Panel2"));
+    QWidget *panels = m_pupil->widget(QStringLiteral("panels"));
     QCOMPARE(panels->geometry().top(), sheet->geometry().bottom() + 1);
     QCOMPARE(panels->geometry().bottom(), page->height() - 1);
     QCOMPARE(panels->width(), page->width());
     // The guide and rule are written in the sheet's scale.
     m_pupil->setExercise(QStringLiteral("4567"), QStringLiteral("7"));
-    QVERIFY(m_pupil->memo(QStringLiteral("MemoGuideMe"))->font().pointSizeF()
+    QVERIFY(m_pupil->memo(QStringLiteral("stepGuide"))->font().pointSizeF()
             >= QApplication::font().pointSizeF() * scale - 0.01);
 }
 
@@ -450,7 +450,7 @@ void TestZoom::nothingIsClipped()
     // The longest sentence of 4567 x 7, in the third column.
     m_pupil->setExercise(QStringLiteral("4567"), QStringLiteral("7"));
     m_pupil->type(QStringLiteral("96"));
-    ui::Memo *guide = m_pupil->memo(QStringLiteral("MemoGuideMe"));
+    ui::Memo *guide = m_pupil->memo(QStringLiteral("stepGuide"));
     QApplication::processEvents();
     QCOMPARE(guide->verticalScrollBar()->maximum(), 0);
     QVERIFY2(guide->heightForLines() <= guide->height(),
@@ -471,7 +471,7 @@ void TestZoom::aboutPageScrollsWhenZoomedOnIt()
     QVERIFY(area);
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    QWidget *last = m_pupil->widget(QStringLiteral("Shape4"));
+    QWidget *last = m_pupil->widget(QStringLiteral("aboutFooterBox"));
     const QRect shown(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
     QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(describe(shown)));
     // Chosen again, the page shown is not selected anew.
@@ -490,8 +490,8 @@ void TestZoom::picturesGrowSharp_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("picture");
     for (const int percent : {125, 200, 300}) {
-        QTest::addRow("story picture at %d%%", percent) << percent << "StoryPageItem" << "Image1";
-        QTest::addRow("about banner at %d%%", percent) << percent << "AboutItem" << "Image2";
+        QTest::addRow("story picture at %d%%", percent) << percent << "StoryPageItem" << "storyPicture";
+        QTest::addRow("about banner at %d%%", percent) << percent << "AboutItem" << "aboutBanner";
     }
 }
 
@@ -520,7 +520,7 @@ void TestZoom::draggedDividerStays()
 {
     start();
     m_pupil->setExercise(QStringLiteral("4567"), QStringLiteral("7"));
-    ui::Memo *guide = m_pupil->memo(QStringLiteral("MemoGuideMe"));
+    ui::Memo *guide = m_pupil->memo(QStringLiteral("stepGuide"));
     auto *divider = qobject_cast<QSplitter *>(guide->parentWidget());
     QSplitterHandle *handle = divider->handle(1);
     const QPoint grip = handle->rect().center();
@@ -559,7 +559,7 @@ void TestZoom::zoomIsKept()
     next.show();
     QVERIFY(QTest::qWaitForWindowExposed(&next));
     QCOMPARE(next.centralWidget()->size(), next.zoom().minimumClientSize());
-    QCOMPARE(next.find<QLabel>(QStringLiteral("Label4"))->font().pixelSize(), qRound(20 * 1.75));
+    QCOMPARE(next.findChild<QLabel *>(QStringLiteral("storyTitle"))->font().pixelSize(), qRound(20 * 1.75));
     // Actual size is kept as nothing at all.
     QTest::keyClick(&next, Qt::Key_0, Qt::ControlModifier);
     QTRY_COMPARE(app::keptZoom(), 100);
@@ -617,8 +617,8 @@ void TestZoom::windowFitsTheScreen()
     const auto fits = [&] { return available.contains(window->frameGeometry()); };
     QTRY_VERIFY2(fits(), qPrintable(describe(window->frameGeometry()) + " on " + describe(available)));
 
-    window->find<QAction>(QStringLiteral("WorkPageItem"))->trigger();
-    QWidget *page = window->find<QWidget>(QStringLiteral("WorkPage"));
+    window->findChild<QAction *>(QStringLiteral("WorkPageItem"))->trigger();
+    QWidget *page = window->findChild<QWidget *>(QStringLiteral("WorkPage"));
     const auto inSight = [&](QWidget *cell) {
         QWidget *view = window.get();
         for (QWidget *w = page; w; w = w->parentWidget()) {
@@ -631,7 +631,7 @@ void TestZoom::windowFitsTheScreen()
     };
     // 4567 x 7 = 31969: the multiplicand, the multiplier and each product
     // cell the pupil types into are in sight when the pupil is in them.
-    QTest::mouseClick(window->find<QWidget>(QStringLiteral("Emd4")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Emd4")), Qt::LeftButton);
     for (const QChar key : QStringLiteral("4567796913")) {
         QWidget *cell = QApplication::focusWidget();
         QVERIFY2(inSight(cell), qPrintable(cell->objectName()));

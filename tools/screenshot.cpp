@@ -56,7 +56,7 @@ void type(const char *keys)
 // Chooses a menu item as the pupil does.
 void choose(MainWindow &window, const char *item)
 {
-    window.find<QAction>(QString::fromLatin1(item))->trigger();
+    window.findChild<QAction *>(QString::fromLatin1(item))->trigger();
 }
 
 } // namespace
@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     ok = save(window, dir, QStringLiteral("work")) && ok;
 
     // 4567 x 7, two product digits written: the third column is being worked.
-    window.find<QLineEdit>(QStringLiteral("Emd4"))->setFocus();
+    window.findChild<QLineEdit *>(QStringLiteral("Emd4"))->setFocus();
     type("45677");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     type("96");
@@ -138,11 +138,11 @@ int main(int argc, char *argv[])
     // then two exercises the tutor sets, one slip each.
     choose(window, "WorkPageItem");
     type("8913");
-    window.find<QLineEdit>(QStringLiteral("Emd2"))->setFocus();
+    window.findChild<QLineEdit *>(QStringLiteral("Emd2"))->setFocus();
     type("265");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     type("03991");
-    window.find<QLineEdit>(QStringLiteral("Emd1"))->setFocus();
+    window.findChild<QLineEdit *>(QStringLiteral("Emd1"))->setFocus();
     type("33");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     type("9");
@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowActive(&largeFont))
         std::fprintf(stderr, "the second window did not become active\n");
     choose(largeFont, "WorkPageItem");
-    largeFont.find<QLineEdit>(QStringLiteral("Emd4"))->setFocus();
+    largeFont.findChild<QLineEdit *>(QStringLiteral("Emd4"))->setFocus();
     type("45677");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     type("96");

@@ -561,6 +561,54 @@
         <source>&amp;Language</source>
         <translation>S&amp;prache</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Bitte gib einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>%1 is a pupil here already; please choose another name.</source>
+        <translation>%1 gibt es hier schon; bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>New Pupil</source>
+        <translation>Neues Kind</translation>
+    </message>
+    <message>
+        <source>The new pupil's name:</source>
+        <translation>Name des neuen Kindes:</translation>
+    </message>
+    <message>
+        <source>Rename Pupil</source>
+        <translation>Kind umbenennen</translation>
+    </message>
+    <message>
+        <source>The pupil's new name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>Forget %1? Every exercise of %1 is deleted from this computer.</source>
+        <translation>%1 vergessen? Alle Aufgaben von %1 werden von diesem Computer gelöscht.</translation>
+    </message>
+    <message>
+        <source>P&amp;upil</source>
+        <translation>&amp;Kind</translation>
+    </message>
+    <message>
+        <source>&amp;New Pupil...</source>
+        <translation>&amp;Neues Kind...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Pupil...</source>
+        <translation>Kind &amp;umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget This Pupil...</source>
+        <translation>Dieses Kind &amp;vergessen...</translation>
+    </message>
+    <message>
+        <source>Deletes every exercise of this pupil from this computer</source>
+        <translation>Löscht alle Aufgaben dieses Kindes von diesem Computer</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -826,14 +874,6 @@ Drück auf der Rechenseite Esc, um eine Aufgabe zu verlassen und neu anzufangen.
         <translation>Brenvola-Multiplikation %1 ist freie Software: Du darfst sie nach der GNU General Public License, Version 3 oder neuer, weitergeben und verändern. Es gibt dafür keine Garantie.</translation>
     </message>
     <message>
-        <source>Works offline, writes only what you ask</source>
-        <translation>Ohne Internet, speichert nur auf Wunsch</translation>
-    </message>
-    <message>
-        <source>It needs no network. It writes a file only when you save your progress, and between runs it keeps one setting, the zoom, so every pupil starts with a clean sheet.</source>
-        <translation>Es braucht kein Internet. Es schreibt nur dann eine Datei, wenn du deinen Fortschritt speicherst, und merkt sich zwischen zwei Starts nur eine Einstellung, die Vergrößerung. So fängt jedes Kind mit einem leeren Blatt an.</translation>
-    </message>
-    <message>
         <source>Found a problem? Tell your teacher,</source>
         <translation>Ein Problem? Sag es deiner Lehrerin,</translation>
     </message>
@@ -935,6 +975,14 @@ The file has a line for each exercise you solved: when, the numbers, the seconds
 Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
 Üben/ Fortschritt speichern... schreibt deine Aufgaben in eine Datei für deine Lehrerin oder deinen Lehrer.
 Die Datei hat eine Zeile für jede gelöste Aufgabe: wann, die Zahlen, die Sekunden, die du gebraucht hast, die Fehlversuche und ihre Spalten und ob die Lösung gezeigt war. Eine Tabellenkalkulation öffnet sie.</translation>
+    </message>
+    <message>
+        <source>Works offline; your work stays here</source>
+        <translation>Ohne Internet, alles bleibt hier</translation>
+    </message>
+    <message>
+        <source>It needs no network. It keeps your name and your exercises on this computer, so that it knows what you have learned; nothing leaves the computer unless you save your progress.</source>
+        <translation>Es braucht kein Internet. Es merkt sich deinen Namen und deine Aufgaben auf diesem Computer, damit es weiß, was du schon gelernt hast. Nichts verlässt den Computer, außer du speicherst deinen Fortschritt.</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1121,21 @@ gezeigt</translation>
     <message>
         <source>%1: %2 of %3 right the first time</source>
         <translation>%1: %2 von %3 beim ersten Versuch richtig</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>Your exercises cannot be kept on this computer just now; they are kept until the tutor closes.</source>
+        <translation>Deine Aufgaben können gerade nicht auf diesem Computer gespeichert werden; sie bleiben erhalten, bis du das Programm schließt.</translation>
+    </message>
+    <message>
+        <source>Your record was written by a newer version of the tutor; it is kept in %1, and a new record begins.</source>
+        <translation>Deine Aufzeichnungen stammen von einer neueren Version des Programms; sie bleiben in %1 erhalten, und neue Aufzeichnungen beginnen.</translation>
+    </message>
+    <message>
+        <source>Your record was damaged; it is kept in %1, and a new record begins.</source>
+        <translation>Deine Aufzeichnungen waren beschädigt; sie bleiben in %1 erhalten, und neue Aufzeichnungen beginnen.</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1306,18 @@ gezeigt</translation>
     <message>
         <source>The seed must be a whole number from 0 up.</source>
         <translation>Der Startwert muss eine ganze Zahl ab 0 sein.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Keeps the exercises as those of the pupil &lt;name&gt;, who is added if new.</source>
+        <translation>Speichert die Aufgaben für &lt;name&gt;; ein neuer Name wird angelegt.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,54 @@
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Escribe un nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>%1 is a pupil here already; please choose another name.</source>
+        <translation>%1 ya está aquí; elige otro nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>New Pupil</source>
+        <translation>Nuevo alumno</translation>
+    </message>
+    <message>
+        <source>The new pupil's name:</source>
+        <translation>Nombre del nuevo alumno:</translation>
+    </message>
+    <message>
+        <source>Rename Pupil</source>
+        <translation>Renombrar alumno</translation>
+    </message>
+    <message>
+        <source>The pupil's new name:</source>
+        <translation>Nombre nuevo:</translation>
+    </message>
+    <message>
+        <source>Forget %1? Every exercise of %1 is deleted from this computer.</source>
+        <translation>¿Olvidar a %1? Todos los ejercicios de %1 se borrarán de este ordenador.</translation>
+    </message>
+    <message>
+        <source>P&amp;upil</source>
+        <translation>Al&amp;umno</translation>
+    </message>
+    <message>
+        <source>&amp;New Pupil...</source>
+        <translation>&amp;Nuevo alumno...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Pupil...</source>
+        <translation>&amp;Renombrar alumno...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget This Pupil...</source>
+        <translation>&amp;Olvidar este alumno...</translation>
+    </message>
+    <message>
+        <source>Deletes every exercise of this pupil from this computer</source>
+        <translation>Borra todos los ejercicios de este alumno de este ordenador</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -826,14 +874,6 @@ Pulsa Esc en la página de cálculo para dejar un ejercicio y empezar de nuevo.<
         <translation>Multiplicación Brenvola %1 es software libre: puedes compartirlo y modificarlo según la GNU General Public License, versión 3 o posterior. Se ofrece sin ninguna garantía.</translation>
     </message>
     <message>
-        <source>Works offline, writes only what you ask</source>
-        <translation>Sin internet, solo guarda si lo pides</translation>
-    </message>
-    <message>
-        <source>It needs no network. It writes a file only when you save your progress, and between runs it keeps one setting, the zoom, so every pupil starts with a clean sheet.</source>
-        <translation>No necesita internet. Solo escribe un archivo cuando guardas tu progreso, y entre una vez y otra solo recuerda un ajuste, el zoom, así que cada alumno empieza con una hoja en blanco.</translation>
-    </message>
-    <message>
         <source>Found a problem? Tell your teacher,</source>
         <translation>¿Un problema? Díselo a tu maestra o maestro</translation>
     </message>
@@ -935,6 +975,14 @@ The file has a line for each exercise you solved: when, the numbers, the seconds
 Muestra cuántos ejercicios has resuelto y qué reglas conoces mejor.
 Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu maestra o maestro.
 El archivo tiene una línea por cada ejercicio resuelto: cuándo, los números, los segundos que tardaste, los fallos y sus columnas, y si se vio la respuesta. Una hoja de cálculo lo abre.</translation>
+    </message>
+    <message>
+        <source>Works offline; your work stays here</source>
+        <translation>Sin internet, todo se queda aquí</translation>
+    </message>
+    <message>
+        <source>It needs no network. It keeps your name and your exercises on this computer, so that it knows what you have learned; nothing leaves the computer unless you save your progress.</source>
+        <translation>No necesita internet. Guarda tu nombre y tus ejercicios en este ordenador para saber lo que ya has aprendido; nada sale del ordenador, salvo si guardas tu progreso.</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1121,21 @@ vista</translation>
     <message>
         <source>%1: %2 of %3 right the first time</source>
         <translation>%1: %2 de %3 correctas a la primera</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>Your exercises cannot be kept on this computer just now; they are kept until the tutor closes.</source>
+        <translation>Tus ejercicios no se pueden guardar ahora en este ordenador; se conservan hasta que cierres el programa.</translation>
+    </message>
+    <message>
+        <source>Your record was written by a newer version of the tutor; it is kept in %1, and a new record begins.</source>
+        <translation>Tu registro lo escribió una versión más nueva del programa; se guarda en %1 y empieza un registro nuevo.</translation>
+    </message>
+    <message>
+        <source>Your record was damaged; it is kept in %1, and a new record begins.</source>
+        <translation>Tu registro estaba dañado; se guarda en %1 y empieza un registro nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1306,18 @@ vista</translation>
     <message>
         <source>The seed must be a whole number from 0 up.</source>
         <translation>La semilla debe ser un número entero a partir de 0.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Keeps the exercises as those of the pupil &lt;name&gt;, who is added if new.</source>
+        <translation>Guarda los ejercicios a nombre de &lt;name&gt;, que se añade si es nuevo.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
     </message>
 </context>
 <context>

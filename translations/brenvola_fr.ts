@@ -561,6 +561,54 @@
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
+    <message>
+        <source>Please type a name.</source>
+        <translation>Écris un nom, s'il te plaît.</translation>
+    </message>
+    <message>
+        <source>%1 is a pupil here already; please choose another name.</source>
+        <translation>%1 est déjà là ; choisis un autre nom, s'il te plaît.</translation>
+    </message>
+    <message>
+        <source>New Pupil</source>
+        <translation>Nouvel élève</translation>
+    </message>
+    <message>
+        <source>The new pupil's name:</source>
+        <translation>Nom du nouvel élève :</translation>
+    </message>
+    <message>
+        <source>Rename Pupil</source>
+        <translation>Renommer l'élève</translation>
+    </message>
+    <message>
+        <source>The pupil's new name:</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Forget %1? Every exercise of %1 is deleted from this computer.</source>
+        <translation>Oublier %1 ? Tous les exercices de %1 seront effacés de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>P&amp;upil</source>
+        <translation>Élè&amp;ve</translation>
+    </message>
+    <message>
+        <source>&amp;New Pupil...</source>
+        <translation>&amp;Nouvel élève...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Pupil...</source>
+        <translation>&amp;Renommer l'élève...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget This Pupil...</source>
+        <translation>&amp;Oublier cet élève...</translation>
+    </message>
+    <message>
+        <source>Deletes every exercise of this pupil from this computer</source>
+        <translation>Efface tous les exercices de cet élève de cet ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -826,14 +874,6 @@ Appuie sur Échap dans la page de calcul pour quitter un exercice et recommencer
         <translation>Multiplication Brenvola %1 est un logiciel libre : tu peux le partager et le modifier selon la GNU General Public License, version 3 ou ultérieure. Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
-        <source>Works offline, writes only what you ask</source>
-        <translation>Hors ligne, n'écrit que sur demande</translation>
-    </message>
-    <message>
-        <source>It needs no network. It writes a file only when you save your progress, and between runs it keeps one setting, the zoom, so every pupil starts with a clean sheet.</source>
-        <translation>Il n'a pas besoin d'Internet. Il n'écrit un fichier que quand tu enregistres tes progrès, et d'une fois sur l'autre il ne garde qu'un réglage, le zoom : chaque élève commence avec une feuille blanche.</translation>
-    </message>
-    <message>
         <source>Found a problem? Tell your teacher,</source>
         <translation>Un problème ? Parles-en en classe,</translation>
     </message>
@@ -935,6 +975,14 @@ The file has a line for each exercise you solved: when, the numbers, the seconds
 Montre combien d'exercices tu as résolus et quelles règles tu connais le mieux.
 Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier pour ta maîtresse ou ton maître.
 Le fichier a une ligne pour chaque exercice résolu : quand, les nombres, les secondes qu'il t'a fallu, les essais ratés et leurs colonnes, et si la réponse était affichée. Un tableur l'ouvre.</translation>
+    </message>
+    <message>
+        <source>Works offline; your work stays here</source>
+        <translation>Sans Internet, tout reste ici</translation>
+    </message>
+    <message>
+        <source>It needs no network. It keeps your name and your exercises on this computer, so that it knows what you have learned; nothing leaves the computer unless you save your progress.</source>
+        <translation>Il n'a pas besoin d'Internet. Il garde ton nom et tes exercices sur cet ordinateur pour savoir ce que tu as appris ; rien ne quitte l'ordinateur, sauf si tu enregistres tes progrès.</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1122,21 @@ affichée</translation>
     <message>
         <source>%1: %2 of %3 right the first time</source>
         <translation>%1 : %2 sur %3 justes du premier coup</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>Your exercises cannot be kept on this computer just now; they are kept until the tutor closes.</source>
+        <translation>Tes exercices ne peuvent pas être enregistrés sur cet ordinateur pour le moment ; ils sont gardés jusqu'à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>Your record was written by a newer version of the tutor; it is kept in %1, and a new record begins.</source>
+        <translation>Ton carnet a été écrit par une version plus récente du programme ; il est gardé dans %1, et un nouveau carnet commence.</translation>
+    </message>
+    <message>
+        <source>Your record was damaged; it is kept in %1, and a new record begins.</source>
+        <translation>Ton carnet était abîmé ; il est gardé dans %1, et un nouveau carnet commence.</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1307,18 @@ affichée</translation>
     <message>
         <source>The seed must be a whole number from 0 up.</source>
         <translation>La graine doit être un nombre entier à partir de 0.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Keeps the exercises as those of the pupil &lt;name&gt;, who is added if new.</source>
+        <translation>Garde les exercices au nom de l'élève &lt;name&gt;, ajouté s'il est nouveau.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
     </message>
 </context>
 <context>

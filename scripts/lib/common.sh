@@ -5,13 +5,15 @@
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # What every build needs: compiler, CMake, Qt 6 Widgets and Qt Test, Qt's
-# lrelease for the translations, and the free stand-in for the comic face
-# the digit cells prefer.
-build_packages=(cmake g++ make qt6-base-dev qt6-l10n-tools fonts-comic-neue)
+# lrelease for the translations and the CMake functions that run it
+# (qt6-tools-dev), and the free stand-in for the comic face the digit cells
+# prefer.
+build_packages=(cmake g++ make qt6-base-dev qt6-l10n-tools qt6-tools-dev fonts-comic-neue)
 
-# What the tutor needs to run besides Qt: Qt's own translations, so that its
-# boxes, the file dialog and the names of keys speak the pupil's language.
-run_packages=(qt6-translations-l10n)
+# What the tutor needs to run besides Qt: Qt's SQLite driver, which keeps the
+# pupils' record, and Qt's own translations, so that its boxes, the file
+# dialog and the names of keys speak the pupil's language.
+run_packages=(libqt6sql6-sqlite qt6-translations-l10n)
 
 # What the tests need besides: Qt's private headers, through which the test
 # that listens as a screen reader switches Qt's accessibility on, and Qt's

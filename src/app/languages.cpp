@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "languages.h"
 
+#include "languagetable.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
-QStringList Languages::codes()
+std::span<const Languages::Language> Languages::all()
 {
-    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+    return LanguageTable;
 }
 
-QString Languages::nativeName(const QString &code)
+QStringList Languages::codes()
 {
-    if (code == QLatin1String("de"))
-        return QStringLiteral("Deutsch");
-    if (code == QLatin1String("fr"))
-        return QStringLiteral("Fran\u00e7ais");
-    if (code == QLatin1String("es"))
-        return QStringLiteral("Espa\u00f1ol");
-    return QStringLiteral("English");
+    QStringList codes;
+    for (const Language &language : all())
+        codes << QString::fromLatin1(language.code);
+    return codes;
 }
 
 QString Languages::fromSystem()

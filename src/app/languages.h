@@ -5,15 +5,23 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <span>
+
 // The languages the tutor speaks, and the one it speaks now. Only the
 // translation in use is loaded.
 class Languages
 {
 public:
-    // The codes the tutor has translations for, English first.
+    struct Language
+    {
+        const char *code;     // "de"
+        const char *itemName; // its item's object name in the Language menu
+        const char *caption;  // its own name, as that menu shows it (UTF-8)
+    };
+    // The languages the tutor has translations for, English first
+    // (translations/languages).
+    static std::span<const Language> all();
     static QStringList codes();
-    // A language's name in that language, as the Language menu shows it.
-    static QString nativeName(const QString &code);
     // The first of the desktop's languages (LANGUAGE, LANG) that the tutor
     // speaks; English when none is.
     static QString fromSystem();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: its four pages, the work sheet and the menu.
+// The main window: its pages and the work sheet.
 
 #include "mainlayout.h"
 
@@ -14,7 +14,6 @@ using ui::Align;
 using ui::Component;
 using ui::FontStyle;
 using ui::Kind;
-using ui::MenuItem;
 using ui::WindowLayout;
 
 constexpr QRgb Cream = 0xFFFBF0;
@@ -50,7 +49,7 @@ QStringList aboutFact()
 Component digitCell(const char *name, QPoint at, int tabOrder, int role, int position,
                     const char *accessibleName, const char *accessibleDescription = nullptr)
 {
-    return {.kind = Kind::Edit, .name = name, .parent = "Panel4", .geometry = {at, QSize(19, 27)},
+    return {.kind = Kind::Edit, .name = name, .parent = "sheet", .geometry = {at, QSize(19, 27)},
             .font = CellFont, .tabOrder = tabOrder, .role = role, .position = position,
             .accessibleName = accessibleName, .accessibleDescription = accessibleDescription};
 }
@@ -59,7 +58,7 @@ Component digitCell(const char *name, QPoint at, int tabOrder, int role, int pos
 // reader names it by the digit it shows, and tells what it is after that.
 Component tensLabel(const char *name, int left, int position, const char *accessibleDescription)
 {
-    return {.kind = Kind::Label, .name = name, .parent = "Panel4", .geometry = {left, 137, 6, 10}, .text = "0",
+    return {.kind = Kind::Label, .name = name, .parent = "sheet", .geometry = {left, 137, 6, 10}, .text = "0",
             .font = TensFont, .role = Role::TensLabel, .position = position,
             .accessibleDescription = accessibleDescription};
 }
@@ -72,127 +71,62 @@ const WindowLayout Window{
     .icon = ":/pictures/icon16.png",
 };
 
-const MenuItem Menu[] = {
-    {.name = "StoryPageItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Story Page"), .command = Command::ShowStory},
-    {.name = "WorkPageItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Work Page"), .command = Command::ShowWork},
-    {.name = "Practice", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Practice"), .opensMenu = true},
-    {.name = "NewExerciseItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&New Exercise"), .parent = "Practice", .shortcuts = "Ctrl+N",
-     .command = Command::NewExercise,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Sets a new exercise on the work sheet")},
-    {.name = "ClearSheetItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Clear Sheet"), .parent = "Practice", .shortcuts = "Esc",
-     .command = Command::ClearSheet,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Leaves the exercise in hand and empties the work sheet")},
-    {.name = "Digits", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Digits"), .parent = "Practice", .opensMenu = true},
-    {.name = "OneDigitItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&1 Digit"), .parent = "Digits", .checkable = true,
-     .command = Command::OneDigit},
-    {.name = "TwoDigitsItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&2 Digits"), .parent = "Digits", .checkable = true, .checked = true,
-     .command = Command::TwoDigits},
-    {.name = "ThreeDigitsItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&3 Digits"), .parent = "Digits", .checkable = true,
-     .command = Command::ThreeDigits},
-    {.name = "FourDigitsItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&4 Digits"), .parent = "Digits", .checkable = true,
-     .command = Command::FourDigits},
-    {.name = "Multipliers", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Multipliers"), .parent = "Practice", .opensMenu = true},
-    {.name = "AllMultipliersItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&All"), .parent = "Multipliers", .checkable = true, .checked = true,
-     .command = Command::AllMultipliers},
-    {.name = "ZeroOneTwoItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&0, 1 and 2"), .parent = "Multipliers", .checkable = true,
-     .command = Command::MultipliersZeroOneTwo},
-    {.name = "FiveSixSevenItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&5, 6 and 7"), .parent = "Multipliers", .checkable = true,
-     .command = Command::MultipliersFiveSixSeven},
-    {.name = "ThreeFourItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&3 and 4"), .parent = "Multipliers", .checkable = true,
-     .command = Command::MultipliersThreeFour},
-    {.name = "EightNineItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&8 and 9"), .parent = "Multipliers", .checkable = true,
-     .command = Command::MultipliersEightNine},
-    {.name = "WhatIGetWrongItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&What I Get Wrong"), .parent = "Multipliers", .checkable = true,
-     .command = Command::WhatIGetWrong,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Sets more exercises with the rules and columns you get wrong")},
-    {.name = "ProgressItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "P&rogress"), .parent = "Practice", .shortcuts = "Ctrl+P",
-     .command = Command::ShowProgress},
-    {.name = "SaveProgressItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Save Progress..."), .parent = "Practice", .shortcuts = "Ctrl+S",
-     .command = Command::SaveProgress,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Writes this session's exercises to a file you choose")},
-    {.name = "View", .caption = QT_TRANSLATE_NOOP("MainWindow", "&View"), .opensMenu = true},
-    {.name = "ZoomInItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "Zoom &In"), .parent = "View",
-     .shortcuts = "Ctrl++; Ctrl+=", .command = Command::ZoomIn},
-    {.name = "ZoomOutItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "Zoom &Out"), .parent = "View",
-     .shortcuts = "Ctrl+-", .command = Command::ZoomOut},
-    {.name = "ActualSizeItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "Actual &Size"), .parent = "View",
-     .shortcuts = "Ctrl+0", .command = Command::ActualSize},
-    {.name = "AboutItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&About"), .command = Command::ShowAbout},
-    {.name = "Help", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Help"), .opensMenu = true},
-    {.name = "ContentsItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Contents"), .parent = "Help", .command = Command::ShowHelp},
-    {.name = "ShowAnswerItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "Show &Answer"), .parent = "Help", .checkable = true,
-     .command = Command::ToggleAnswer,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Shows the whole product to the right of the product cells")},
-    {.name = "GuideMeItem", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Guide Me"), .parent = "Help", .checkable = true, .checked = true,
-     .command = Command::ToggleGuide,
-     .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Shows a sentence on how to get the digit of the current column")},
-    // Each language by its own name, in every language.
-    {.name = "Language", .caption = QT_TRANSLATE_NOOP("MainWindow", "&Language"), .parent = "Help", .opensMenu = true},
-    {.name = "EnglishItem", .caption = "&English", .parent = "Language", .checkable = true, .checked = true,
-     .command = Command::English},
-    {.name = "GermanItem", .caption = "&Deutsch", .parent = "Language", .checkable = true, .command = Command::German},
-    {.name = "FrenchItem", .caption = "&Fran\u00e7ais", .parent = "Language", .checkable = true,
-     .command = Command::French},
-    {.name = "SpanishItem", .caption = "E&spa\u00f1ol", .parent = "Language", .checkable = true,
-     .command = Command::Spanish},
-};
-
 const Component Components[] = {
-    {.kind = Kind::Pages, .name = "Notebook1"},
-    {.kind = Kind::Page, .name = "StoryPage", .parent = "Notebook1", .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Story page")},
-    {.kind = Kind::Page, .name = "WorkPage", .parent = "Notebook1", .role = Role::WorkPage,
+    {.kind = Kind::Pages, .name = "pages"},
+    {.kind = Kind::Page, .name = "StoryPage", .parent = "pages", .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Story page")},
+    {.kind = Kind::Page, .name = "WorkPage", .parent = "pages", .role = Role::WorkPage,
      .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Work page"), .fillsWindow = true},
-    {.kind = Kind::Page, .name = "AboutPage", .parent = "Notebook1", .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "About page")},
-    {.kind = Kind::Page, .name = "HelpPage", .parent = "Notebook1", .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Help page")},
+    {.kind = Kind::Page, .name = "AboutPage", .parent = "pages", .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "About page")},
+    {.kind = Kind::Page, .name = "HelpPage", .parent = "pages", .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Help page")},
     // Built the first time it is shown.
-    {.kind = Kind::Page, .name = "ProgressPage", .parent = "Notebook1", .role = Role::ProgressPage,
+    {.kind = Kind::Page, .name = "ProgressPage", .parent = "pages", .role = Role::ProgressPage,
      .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Progress page")},
 
     // Story page
-    {.kind = Kind::Panel, .name = "Panel1", .parent = "StoryPage", .align = Align::Client, .background = Cream},
-    {.kind = Kind::Panel, .name = "Panel3", .parent = "Panel1", .align = Align::Top, .geometry = {0, 0, 0, 184}},
-    {.kind = Kind::Picture, .name = "Image1", .parent = "Panel3", .align = Align::Right,
+    {.kind = Kind::Panel, .name = "storyPanel", .parent = "StoryPage", .align = Align::Client, .background = Cream},
+    {.kind = Kind::Panel, .name = "storyHeader", .parent = "storyPanel", .align = Align::Top, .geometry = {0, 0, 0, 184}},
+    {.kind = Kind::Picture, .name = "storyPicture", .parent = "storyHeader", .align = Align::Right,
      .geometry = {0, 0, 128, 0}, .picture = ":/pictures/story.bmp", .largePicture = ":/pictures/story-large.png",
      .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "A slate with a worked multiplication")},
-    {.kind = Kind::Label, .name = "Label4", .parent = "Panel3", .geometry = {21, 11, 200, 41},
+    {.kind = Kind::Label, .name = "storyTitle", .parent = "storyHeader", .geometry = {21, 11, 200, 41},
      .text = QT_TRANSLATE_NOOP("MainWindow", "Brenvola Multiplication"), .font = {"gothic [alias]", 20, true}, .foreground = Maroon,
      .wordWrap = true},
-    {.kind = Kind::Label, .name = "Label5", .parent = "Panel3", .geometry = {15, 86, 260, 16},
+    {.kind = Kind::Label, .name = "storyLine1", .parent = "storyHeader", .geometry = {15, 86, 260, 16},
      .lines = storyHeader<0>, .font = HeaderFont},
-    {.kind = Kind::Label, .name = "Label8", .parent = "Panel3", .geometry = {15, 110, 260, 14},
+    {.kind = Kind::Label, .name = "storyLine2", .parent = "storyHeader", .geometry = {15, 110, 260, 14},
      .lines = storyHeader<1>, .font = HeaderFont, .foreground = Maroon},
-    {.kind = Kind::Label, .name = "Label9", .parent = "Panel3", .geometry = {15, 124, 260, 14},
+    {.kind = Kind::Label, .name = "storyLine3", .parent = "storyHeader", .geometry = {15, 124, 260, 14},
      .lines = storyHeader<2>, .font = HeaderFont, .foreground = Navy},
-    {.kind = Kind::Label, .name = "Label11", .parent = "Panel3", .geometry = {15, 146, 260, 14},
+    {.kind = Kind::Label, .name = "storyLine4", .parent = "storyHeader", .geometry = {15, 146, 260, 14},
      .lines = storyHeader<3>, .font = HeaderFont, .foreground = Maroon},
-    {.kind = Kind::Label, .name = "Label10", .parent = "Panel3", .geometry = {15, 159, 260, 14},
+    {.kind = Kind::Label, .name = "storyLine5", .parent = "storyHeader", .geometry = {15, 159, 260, 14},
      .lines = storyHeader<4>, .font = HeaderFont, .foreground = Navy},
-    {.kind = Kind::Memo, .name = "MemoStory", .parent = "Panel1", .align = Align::Client, .lines = storyLines,
+    {.kind = Kind::Memo, .name = "storyText", .parent = "storyPanel", .align = Align::Client, .lines = storyLines,
      .font = {nullptr, 13, true}, .background = 0xFFFFDD, .alwaysShowScrollBar = true,
      .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "The story of the Brenvola system")},
 
     // Work page: the sheet above, the step guide and the rule below
-    {.kind = Kind::Panel, .name = "Panel4", .parent = "WorkPage", .align = Align::Top, .geometry = {0, 0, 0, 197}},
-    {.kind = Kind::Panel, .name = "Panel2", .parent = "WorkPage", .align = Align::Client},
-    {.kind = Kind::Splitter, .name = "Splitter1", .parent = "Panel2", .align = Align::Client,
+    {.kind = Kind::Panel, .name = "sheet", .parent = "WorkPage", .align = Align::Top, .geometry = {0, 0, 0, 197}},
+    {.kind = Kind::Panel, .name = "panels", .parent = "WorkPage", .align = Align::Client},
+    {.kind = Kind::Splitter, .name = "divider", .parent = "panels", .align = Align::Client,
      .background = Fuchsia, .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Divider between step guide and rule")},
-    {.kind = Kind::Memo, .name = "MemoGuideMe", .parent = "Splitter1", .align = Align::Top,
+    {.kind = Kind::Memo, .name = "stepGuide", .parent = "divider", .align = Align::Top,
      .geometry = {0, 0, 0, 113}, .text = QT_TRANSLATE_NOOP("MainWindow", "MemoGuideMe"), .background = 0xFFE1FF, .tabStop = false,
      .role = Role::Guide, .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Step guide"),
      .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "How to get the digit of the current product column")},
-    {.kind = Kind::Memo, .name = "MemoAlgorithm", .parent = "Splitter1", .align = Align::Client,
+    {.kind = Kind::Memo, .name = "rulePanel", .parent = "divider", .align = Align::Client,
      .text = QT_TRANSLATE_NOOP("MainWindow", "MemoAlgorithm"), .background = 0xBFFFFF, .tabStop = false,
      .role = Role::Rule, .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Rule for the multiplier")},
 
     // Each caption labels the cell its row starts at.
-    {.kind = Kind::Label, .name = "Label3", .parent = "Panel4", .geometry = {159, 20, 117, 19},
+    {.kind = Kind::Label, .name = "multiplicandCaption", .parent = "sheet", .geometry = {159, 20, 117, 19},
      .text = QT_TRANSLATE_NOOP("MainWindow", "Multiplicand"), .font = CaptionFont, .textAlignment = RightAligned, .labelFor = "Emd4"},
-    {.kind = Kind::Label, .name = "Label6", .parent = "Panel4", .geometry = {187, 74, 88, 19},
+    {.kind = Kind::Label, .name = "multiplierCaption", .parent = "sheet", .geometry = {187, 74, 88, 19},
      .text = QT_TRANSLATE_NOOP("MainWindow", "Multiplier"), .font = CaptionFont, .textAlignment = RightAligned, .labelFor = "Emr1"},
-    {.kind = Kind::Label, .name = "Label7", .parent = "Panel4", .geometry = {188, 120, 88, 19},
+    {.kind = Kind::Label, .name = "productCaption", .parent = "sheet", .geometry = {188, 120, 88, 19},
      .text = QT_TRANSLATE_NOOP("MainWindow", "Product"), .font = CaptionFont, .textAlignment = RightAligned, .labelFor = "Ep1"},
 
-    {.kind = Kind::Ellipse, .name = "Shape2", .parent = "Panel4", .geometry = {141, 35, 31, 43},
+    {.kind = Kind::Ellipse, .name = "ring", .parent = "sheet", .geometry = {141, 35, 31, 43},
      .hidden = true, .role = Role::Ring, .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Ring around the digit of this step")},
 
     digitCell("Emd4", {178, 42}, 0, Role::MultiplicandCell, 4, QT_TRANSLATE_NOOP("MainWindow", "Multiplicand, thousands digit")),
@@ -226,67 +160,49 @@ const Component Components[] = {
               QT_TRANSLATE_NOOP("MainWindow", "Product, hundred-millions digit")),
 
     // Named by the product it shows, as the tens labels are.
-    {.kind = Kind::Label, .name = "LblShowAnswer", .parent = "Panel4", .geometry = {290, 155, 90, 14},
+    {.kind = Kind::Label, .name = "LblShowAnswer", .parent = "sheet", .geometry = {290, 155, 90, 14},
      .text = QT_TRANSLATE_NOOP("MainWindow", "showanswer"), .font = {nullptr, 13, true}, .hidden = true, .role = Role::Answer,
      .accessibleDescription = QT_TRANSLATE_NOOP("MainWindow", "Answer: the whole product")},
 
     // About page: the TAB key reads its texts in order, each with a caret.
-    {.kind = Kind::RoundRect, .name = "Shape1", .parent = "AboutPage", .geometry = {15, 10, 274, 57},
+    {.kind = Kind::RoundRect, .name = "aboutTitleBox", .parent = "AboutPage", .geometry = {15, 10, 274, 57},
      .background = Cream},
-    {.kind = Kind::Label, .name = "Label1", .parent = "AboutPage", .geometry = {31, 23, 248, 19},
+    {.kind = Kind::Label, .name = "aboutTitle", .parent = "AboutPage", .geometry = {31, 23, 248, 19},
      .text = QT_TRANSLATE_NOOP("MainWindow", "Brenvola Multiplication"), .font = {"Comic Sans MS", 20, true}, .foreground = Maroon, .tabOrder = 14},
-    {.kind = Kind::Label, .name = "Label2", .parent = "AboutPage", .geometry = {32, 45, 190, 17},
+    {.kind = Kind::Label, .name = "aboutVersion", .parent = "AboutPage", .geometry = {32, 45, 190, 17},
      .lines = [] { return QStringList{aboutVersionLine(version())}; }, .font = {"Comic Sans MS", 13, true},
      .tabOrder = 15},
-    {.kind = Kind::Picture, .name = "Image2", .parent = "AboutPage", .geometry = {299, 10, 125, 57},
+    {.kind = Kind::Picture, .name = "aboutBanner", .parent = "AboutPage", .geometry = {299, 10, 125, 57},
      .picture = ":/pictures/banner.png", .largePicture = ":/pictures/banner-large.png", .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Digits written in chalk")},
-    {.kind = Kind::RoundRect, .name = "Shape3", .parent = "AboutPage", .geometry = {15, 75, 409, 380},
+    {.kind = Kind::RoundRect, .name = "aboutFactsBox", .parent = "AboutPage", .geometry = {15, 75, 409, 380},
      .background = Cream},
-    {.kind = Kind::Label, .name = "Label19", .parent = "AboutPage", .geometry = {32, 113, 264, 15},
+    {.kind = Kind::Label, .name = "aboutSlogan", .parent = "AboutPage", .geometry = {32, 113, 264, 15},
      .lines = [] { return QStringList{aboutSlogan()}; }, .font = AboutLineFont, .foreground = Maroon, .tabOrder = 16},
-    {.kind = Kind::Label, .name = "Label18", .parent = "AboutPage", .geometry = {48, 130, 334, 58},
+    {.kind = Kind::Label, .name = "aboutDescription", .parent = "AboutPage", .geometry = {48, 130, 334, 58},
      .lines = [] { return QStringList{aboutDescription()}; }, .wordWrap = true, .tabOrder = 17},
-    {.kind = Kind::Label, .name = "Label12", .parent = "AboutPage", .geometry = {31, 197, 380, 17},
+    {.kind = Kind::Label, .name = "aboutFact1", .parent = "AboutPage", .geometry = {31, 197, 380, 17},
      .lines = aboutFact<0>, .font = AboutLineFont, .foreground = Maroon, .tabOrder = 18},
-    {.kind = Kind::Label, .name = "Label13", .parent = "AboutPage", .geometry = {31, 214, 380, 16},
+    {.kind = Kind::Label, .name = "aboutFact2", .parent = "AboutPage", .geometry = {31, 214, 380, 16},
      .lines = aboutFact<1>, .font = AboutLineFont, .foreground = Navy, .tabOrder = 19},
-    {.kind = Kind::Label, .name = "Label20", .parent = "AboutPage", .geometry = {48, 230, 360, 58},
+    {.kind = Kind::Label, .name = "aboutFact3", .parent = "AboutPage", .geometry = {48, 230, 360, 58},
      .lines = aboutFact<2>, .wordWrap = true, .tabOrder = 20},
-    {.kind = Kind::Label, .name = "Label14", .parent = "AboutPage", .geometry = {31, 291, 380, 17},
+    {.kind = Kind::Label, .name = "aboutFact4", .parent = "AboutPage", .geometry = {31, 291, 380, 17},
      .lines = aboutFact<3>, .font = AboutLineFont, .foreground = Navy, .tabOrder = 21},
-    {.kind = Kind::Label, .name = "Label21", .parent = "AboutPage", .geometry = {48, 310, 360, 66},
+    {.kind = Kind::Label, .name = "aboutFact5", .parent = "AboutPage", .geometry = {48, 310, 360, 66},
      .lines = aboutFact<4>, .wordWrap = true, .tabOrder = 22},
-    {.kind = Kind::Label, .name = "Label16", .parent = "AboutPage", .geometry = {31, 379, 380, 18},
+    {.kind = Kind::Label, .name = "aboutFact6", .parent = "AboutPage", .geometry = {31, 379, 380, 18},
      .lines = aboutFact<5>, .font = AboutLineFont, .foreground = Maroon, .tabOrder = 23},
-    {.kind = Kind::Label, .name = "Label15", .parent = "AboutPage", .geometry = {31, 399, 380, 18},
+    {.kind = Kind::Label, .name = "aboutFact7", .parent = "AboutPage", .geometry = {31, 399, 380, 18},
      .lines = aboutFact<6>, .font = AboutLineFont, .foreground = Maroon, .tabOrder = 24},
-    {.kind = Kind::RoundRect, .name = "Shape4", .parent = "AboutPage", .geometry = {15, 468, 409, 63},
+    {.kind = Kind::RoundRect, .name = "aboutFooterBox", .parent = "AboutPage", .geometry = {15, 468, 409, 63},
      .background = Cream},
 
     // Help page
-    {.kind = Kind::Memo, .name = "MemoHelp", .parent = "HelpPage", .align = Align::Client, .lines = helpLines,
+    {.kind = Kind::Memo, .name = "helpText", .parent = "HelpPage", .align = Align::Client, .lines = helpLines,
      .font = {nullptr, 12}, .margin = 2, .innerBorder = 6, .accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Help")},
 };
 
 } // namespace
-
-const char *pageShownBy(int command)
-{
-    switch (command) {
-    case Command::ShowStory:
-        return "StoryPage";
-    case Command::ShowWork:
-        return "WorkPage";
-    case Command::ShowAbout:
-        return "AboutPage";
-    case Command::ShowHelp:
-        return "HelpPage";
-    case Command::ShowProgress:
-        return "ProgressPage";
-    default:
-        return nullptr;
-    }
-}
 
 const WindowLayout &mainWindowLayout()
 {
@@ -296,11 +212,6 @@ const WindowLayout &mainWindowLayout()
 std::span<const Component> mainComponents()
 {
     return Components;
-}
-
-std::span<const MenuItem> mainMenu()
-{
-    return Menu;
 }
 
 } // namespace app

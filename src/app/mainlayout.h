@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window as data: its pages, the work sheet and the menu.
+// The main window as data: its pages and the work sheet.
 
 #include "layout.h"
 
@@ -28,46 +28,7 @@ struct Role
     };
 };
 
-// What a menu item does when it is chosen.
-struct Command
-{
-    enum : int {
-        None,
-        ShowStory,
-        ShowWork,
-        ShowAbout,
-        ShowHelp,
-        ToggleAnswer,
-        ToggleGuide,
-        NewExercise,
-        ClearSheet,
-        ShowProgress,
-        SaveProgress,
-        OneDigit,
-        TwoDigits,
-        ThreeDigits,
-        FourDigits,
-        AllMultipliers,
-        MultipliersZeroOneTwo,
-        MultipliersFiveSixSeven,
-        MultipliersThreeFour,
-        MultipliersEightNine,
-        WhatIGetWrong,
-        English,
-        German,
-        French,
-        Spanish,
-        ZoomIn,
-        ZoomOut,
-        ActualSize,
-    };
-};
-
-// The name of the page a command shows; nullptr for other commands.
-const char *pageShownBy(int command);
-
 const ui::WindowLayout &mainWindowLayout();
 std::span<const ui::Component> mainComponents();
-std::span<const ui::MenuItem> mainMenu();
 
 } // namespace app

@@ -2,7 +2,10 @@
 #include "mainwindow.h"
 
 #include "hearing.h"
+#include "keeper.h"
 #include "layout.h"
+#include "menubuilder.h"
+#include "pupildialog.h"
 #include "mainlayout.h"
 #include "progressfile.h"
 #include "progressview.h"
@@ -13,8 +16,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -66,12 +69,15 @@ QStringList ruleLines(int multiplier)
 
 MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     : ui::Form(parent)
-    , m_practice(seed)
+    , m_seed(seed)
+    , m_now([this] { return engine::Stopwatch::Time(m_sinceStart.elapsed()); })
+    , m_session(seed, [this] { return m_now(); })
     , m_keptZoom(app::keptZoom())
 {
     m_sinceStart.start();
-    m_now = [this] { return engine::Stopwatch::Time(m_sinceStart.elapsed()); };
-    m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu(), m_keptZoom);
+    // The menu bar first: the window is at least as wide as it.
+    createMenus();
+    m_zoom = &ui::applyLayout(*this, app::mainWindowLayout(), app::mainComponents(), m_keptZoom);
     nameProgram();
     connect(m_zoom, &ui::Zoom::rescaled, this, [this](QWidget *page) {
         if (page->isAncestorOf(m_guide))
@@ -129,11 +135,129 @@ MainWindow::~MainWindow()
     keepZoom();
 }
 
+void MainWindow::keepRecord(const QString &path, const QString &pupil, const QString &newcomer)
+{
+    m_newcomer = newcomer;
+    m_keeper = std::make_unique<store::Keeper>(path, pupil, newcomer);
+    connect(m_keeper.get(), &store::Keeper::loaded, this,
+            [this](const QString &name, const std::vector<engine::ExerciseResult> &earlier) {
+                // Another pupil sits down: a session of their own.
+                if (!m_pupilLoaded.isEmpty() && name != m_pupilLoaded)
+                    startSession();
+                m_pupilLoaded = name;
+                m_session.restore(earlier);
+                updatePupilMenu();
+            });
+    connect(m_keeper.get(), &store::Keeper::problemChanged, this, [this](const QString &problem) {
+        m_recordProblem = problem;
+        if (m_progressView)
+            m_progressView->setRecordProblem(problem);
+    });
+    m_session.setKeeper([this](const engine::ExerciseResult &result) { m_keeper->keep(result); });
+    m_pupilMenu->menuAction()->setEnabled(true);
+}
+
+QString MainWindow::pupil() const
+{
+    return m_keeper ? m_keeper->pupil() : QString();
+}
+
+void MainWindow::startSession()
+{
+    engine::Session next(m_seed, [this] { return m_now(); });
+    next.setDigits(m_session.digits());
+    next.setMultipliers(m_session.multipliers());
+    next.setAnswerShown(m_showAnswer->isChecked());
+    next.setGuideOn(m_guideMe->isChecked());
+    next.setKeeper([this](const engine::ExerciseResult &result) { m_keeper->keep(result); });
+    m_session = std::move(next);
+    updateStopwatch();
+    if (m_progressView) {
+        m_recordsShown = m_session.recorded();
+        m_progressView->showProgress(m_session.progress());
+    }
+    forgetColumns(nullptr);
+    follow(engine::Outcome{.focus = engine::Cell{engine::Family::Multiplicand, engine::MultiplicandCells}});
+}
+
+void MainWindow::updatePupilMenu()
+{
+    for (QAction *item : m_pupilItems->actions())
+        delete item;
+    const QString current = pupil();
+    for (const QString &name : m_keeper->pupils()) {
+        // A name is shown as typed: an ampersand marks no letter to press.
+        auto *item = new QAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")), m_pupilItems);
+        item->setCheckable(true);
+        item->setChecked(name == current);
+        m_pupilMenu->insertAction(m_pupilMenu->actions().value(m_pupilMenu->actions().indexOf(m_pupilCommands) - 1),
+                                  item);
+        bind(item, Event::Click, [this, name](QObject *) { choosePupil(name); });
+    }
+}
+
+void MainWindow::choosePupil(const QString &name)
+{
+    if (!m_keeper || name == pupil()) {
+        updatePupilMenu();
+        return;
+    }
+    // What the pupil tried on the exercise in hand is the leaving pupil's.
+    follow(m_session.clearSheet());
+    m_keeper->choose(name);
+}
+
+std::optional<QString> MainWindow::askName(const QString &title, const QString &prompt, const QString &name)
+{
+    const QStringList pupils = m_keeper->pupils();
+    const QString own = name;
+    const auto problemOf = [this, pupils, own](const QString &typed) {
+        if (typed.isEmpty())
+            return tr("Please type a name.");
+        if (typed != own && pupils.contains(typed))
+            return tr("%1 is a pupil here already; please choose another name.").arg(typed);
+        return QString();
+    };
+    if (m_nameHook)
+        return m_nameHook(problemOf);
+    PupilDialog dialog(title, prompt, name, problemOf, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.name();
+}
+
+void MainWindow::newPupil()
+{
+    if (!m_keeper)
+        return;
+    if (const auto name = askName(tr("New Pupil"), tr("The new pupil's name:"), QString()))
+        choosePupil(*name);
+}
+
+void MainWindow::renamePupil()
+{
+    if (!m_keeper)
+        return;
+    const auto name = askName(tr("Rename Pupil"), tr("The pupil's new name:"), pupil());
+    if (name && m_keeper->rename(*name)) {
+        m_pupilLoaded = *name;
+        updatePupilMenu();
+    }
+}
+
+void MainWindow::forgetPupil()
+{
+    if (!m_keeper || !ask(tr("Forget %1? Every exercise of %1 is deleted from this computer.").arg(pupil())))
+        return;
+    m_keeper->forget(m_newcomer);
+}
+
 void MainWindow::setLanguage(const QString &code)
 {
     if (!m_languages.use(code))
         return;
-    checkOnly(m_languageItems.at(std::size_t(Languages::codes().indexOf(m_languages.current()))), m_languageItems);
+    for (QAction *item : m_languageItems->actions())
+        item->setChecked(item->data() == m_languages.current());
     // At once, not when Qt's language change comes round.
     retranslate();
 }
@@ -148,12 +272,13 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::retranslate()
 {
     m_textsLanguage = m_languages.current();
-    ui::retranslateLayout(*this, app::mainWindowLayout(), app::mainComponents(), app::mainMenu());
+    ui::retranslateLayout(*this, app::mainWindowLayout(), app::mainComponents());
+    m_menus->retranslate();
     nameProgram();
     render();
     if (m_progressView) {
         m_progressView->retranslate();
-        m_progressView->showProgress(m_progress);
+        m_progressView->showProgress(m_session.progress());
     }
 }
 
@@ -185,27 +310,27 @@ QString MainWindow::problemText(const engine::Outcome &outcome) const
 void MainWindow::bindComponents()
 {
     for (const ui::Component &row : app::mainComponents()) {
-        QWidget *widget = find<QWidget>(QString::fromLatin1(row.name));
+        QWidget *widget = findChild<QWidget *>(QString::fromLatin1(row.name));
         const int p = row.position;
         switch (row.role) {
-        case app::Role::MultiplicandCell:
+        case app::Role::MultiplicandCell: {
+            const engine::Cell cell{engine::Family::Multiplicand, p};
             m_multiplicand.at(p - 1) = qobject_cast<QLineEdit *>(widget);
-            bind(widget, Event::Change, [this, p](QObject *) { onMultiplicandEdited(p); });
+            bind(widget, Event::Change, [this, cell](QObject *) { onEdited(cell); });
             if (p == 1)
-                bind(widget, Event::Exit, [this](QObject *) { onUnitsLeft(); });
+                bind(widget, Event::Exit, [this, cell](QObject *) { onLeft(cell); });
             break;
+        }
         case app::Role::MultiplierCell:
-            m_multiplier = qobject_cast<QLineEdit *>(widget);
-            bind(widget, Event::Enter, [this](QObject *) { onMultiplierEntered(); });
-            bind(widget, Event::Change, [this](QObject *) { onMultiplierEdited(); });
-            bind(widget, Event::Exit, [this](QObject *) { onMultiplierLeft(); });
+        case app::Role::ProductCell: {
+            const bool product = row.role == app::Role::ProductCell;
+            const engine::Cell cell{product ? engine::Family::Product : engine::Family::Multiplier, product ? p : 1};
+            (product ? m_product.at(p - 1) : m_multiplier) = qobject_cast<QLineEdit *>(widget);
+            bind(widget, Event::Enter, [this, cell](QObject *) { onEntered(cell); });
+            bind(widget, Event::Change, [this, cell](QObject *) { onEdited(cell); });
+            bind(widget, Event::Exit, [this, cell](QObject *) { onLeft(cell); });
             break;
-        case app::Role::ProductCell:
-            m_product.at(p - 1) = qobject_cast<QLineEdit *>(widget);
-            bind(widget, Event::Enter, [this, p](QObject *) { onProductEntered(p); });
-            bind(widget, Event::Change, [this, p](QObject *) { onProductEdited(p); });
-            bind(widget, Event::Exit, [this, p](QObject *) { onProductLeft(p); });
-            break;
+        }
         case app::Role::TensLabel:
             m_tens.at(p - 1) = qobject_cast<QLabel *>(widget);
             break;
@@ -231,31 +356,9 @@ void MainWindow::bindComponents()
             break;
         }
     }
-    for (const ui::MenuItem &item : app::mainMenu()) {
-        if (item.command == app::Command::None)
-            continue;
-        auto *action = find<QAction>(QString::fromLatin1(item.name));
-        bind(action, Event::Click, [this, command = item.command](QObject *) { run(command); });
-        if (item.command == app::Command::ToggleAnswer)
-            m_showAnswer = action;
-        else if (item.command == app::Command::ToggleGuide)
-            m_guideMe = action;
-        else if (item.command >= app::Command::OneDigit && item.command <= app::Command::FourDigits)
-            m_digitItems.push_back(action);
-        else if (item.command >= app::Command::AllMultipliers && item.command <= app::Command::WhatIGetWrong)
-            m_multiplierItems.push_back(action);
-        else if (item.command >= app::Command::English && item.command <= app::Command::Spanish)
-            m_languageItems.push_back(action);
-        else if (item.command == app::Command::ZoomIn)
-            m_zoomIn = action;
-        else if (item.command == app::Command::ZoomOut)
-            m_zoomOut = action;
-        else if (item.command == app::Command::ClearSheet) {
-            // Escape leaves the exercise only where the pupil works on it.
-            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            m_workPage->addAction(action);
-        }
-    }
+    // Escape leaves the exercise only where the pupil works on it.
+    m_clearSheet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_workPage->addAction(m_clearSheet);
 }
 
 QLineEdit *MainWindow::cell(engine::Cell cell) const
@@ -271,131 +374,57 @@ QLineEdit *MainWindow::cell(engine::Cell cell) const
     return nullptr;
 }
 
-void MainWindow::run(int command)
+void MainWindow::newExercise()
 {
-    switch (command) {
-    case app::Command::ShowStory:
-    case app::Command::ShowWork:
-    case app::Command::ShowAbout:
-    case app::Command::ShowHelp:
-        selectPage(QString::fromLatin1(app::pageShownBy(command)));
-        break;
-    case app::Command::NewExercise:
-        selectPage(QStringLiteral("WorkPage"));
-        leaveExercise();
-        setNextExercise();
-        break;
-    case app::Command::ClearSheet:
-        selectPage(QStringLiteral("WorkPage"));
-        leaveExercise();
-        follow(m_exercise.clear());
-        break;
-    case app::Command::ShowProgress:
-        showProgressPage();
-        break;
-    case app::Command::SaveProgress:
-        saveProgress();
-        break;
-    case app::Command::OneDigit:
-    case app::Command::TwoDigits:
-    case app::Command::ThreeDigits:
-    case app::Command::FourDigits:
-        m_digits = command - app::Command::OneDigit + 1;
-        checkOnly(m_digitItems.at(std::size_t(m_digits - 1)), m_digitItems);
-        break;
-    case app::Command::AllMultipliers:
-    case app::Command::MultipliersZeroOneTwo:
-    case app::Command::MultipliersFiveSixSeven:
-    case app::Command::MultipliersThreeFour:
-    case app::Command::MultipliersEightNine:
-    case app::Command::WhatIGetWrong: {
-        const int index = command - app::Command::AllMultipliers;
-        m_multipliers = engine::MultiplierChoice(index);
-        checkOnly(m_multiplierItems.at(std::size_t(index)), m_multiplierItems);
-        break;
-    }
-    case app::Command::ZoomIn:
-        zoomTo(ui::zoomedIn(m_zoom->zoom()));
-        break;
-    case app::Command::ZoomOut:
-        zoomTo(ui::zoomedOut(m_zoom->zoom()));
-        break;
-    case app::Command::ActualSize:
-        zoomTo(ui::SmallestZoom);
-        break;
-    case app::Command::English:
-    case app::Command::German:
-    case app::Command::French:
-    case app::Command::Spanish:
-        setLanguage(Languages::codes().at(command - app::Command::English));
-        break;
-    case app::Command::ToggleAnswer:
-        setChecked(m_showAnswer, !isChecked(m_showAnswer));
-        m_exercise.setAnswerShown(isChecked(m_showAnswer));
-        render();
-        break;
-    case app::Command::ToggleGuide:
-        setChecked(m_guideMe, !isChecked(m_guideMe));
-        m_exercise.setGuideOn(isChecked(m_guideMe));
-        render();
-        tellColumnInHand();
-        break;
-    }
+    selectPage(QStringLiteral("WorkPage"));
+    follow(m_session.newExercise());
+}
+
+void MainWindow::clearSheet()
+{
+    selectPage(QStringLiteral("WorkPage"));
+    follow(m_session.clearSheet());
+}
+
+void MainWindow::showAnswer(bool shown)
+{
+    m_session.setAnswerShown(shown);
+    render();
+}
+
+void MainWindow::guideMe(bool on)
+{
+    m_session.setGuideOn(on);
+    render();
+    tellColumnInHand();
 }
 
 // ---- The pupil's events ------------------------------------------------------
 
-void MainWindow::onMultiplicandEdited(int position)
+void MainWindow::onEdited(engine::Cell cell)
 {
-    follow(m_exercise.multiplicandEdited(position, edited(m_multiplicand[position - 1])));
+    const QLineEdit *edit = this->cell(cell);
+    const engine::Outcome outcome = m_session.edited(cell, edited(edit));
+    // What became of a product digit is heard in the cell the pupil is in
+    // once the move is over; the text is the one typed, before it is shown.
+    follow(outcome, cell.family == engine::Family::Product ? app::verdictHeard(outcome.verdict, edit->text()) : QString());
 }
 
-void MainWindow::onUnitsLeft()
+void MainWindow::onEntered(engine::Cell cell)
 {
-    follow(m_exercise.unitsLeft());
+    follow(m_session.entered(cell));
 }
 
-void MainWindow::onMultiplierEntered()
+void MainWindow::onLeft(engine::Cell cell)
 {
-    m_exercise.multiplierEntered();
-    render();
-}
-
-void MainWindow::onMultiplierEdited()
-{
-    follow(m_exercise.multiplierEdited(edited(m_multiplier)));
-}
-
-void MainWindow::onMultiplierLeft()
-{
-    follow(m_exercise.multiplierLeft(!focusMovedByProgram()));
-}
-
-void MainWindow::onProductEntered(int position)
-{
-    follow(m_exercise.productEntered(position));
-}
-
-void MainWindow::onProductEdited(int position)
-{
-    QLineEdit *digit = m_product[position - 1];
-    const engine::Outcome outcome = m_exercise.productEdited(position, edited(digit));
-    follow(outcome, app::verdictHeard(outcome.verdict, digit->text()));
-}
-
-void MainWindow::onProductLeft(int position)
-{
-    follow(m_exercise.productLeft(position, !focusMovedByProgram()));
+    follow(m_session.left(cell, !focusMovedByProgram()));
 }
 
 void MainWindow::follow(const engine::Outcome &outcome, const QString &verdictHeard)
 {
-    if (m_exercise.productsStarted() != m_productsTimed) {
-        // A product row started again for a changed sheet leaves its tries behind.
-        if (auto abandoned = m_exercise.takeAbandoned())
-            record(std::move(*abandoned));
-        m_productsTimed = m_exercise.productsStarted();
-        m_stopwatch.start(m_now());
+    if (m_progressView && m_session.recorded() != m_recordsShown) {
+        m_recordsShown = m_session.recorded();
+        m_progressView->showProgress(m_session.progress());
     }
     render();
     if (outcome.problem != engine::Problem::None)
@@ -420,54 +449,12 @@ void MainWindow::follow(const engine::Outcome &outcome, const QString &verdictHe
 
 void MainWindow::praise()
 {
-    record(finished(true));
-    const bool setByTutor = m_exercise.setByTutor();
     showMessage(tr("Very Good!"));
     forgetColumns(nullptr);
-    // An exercise the tutor set is followed by the next one at once.
-    if (setByTutor)
-        setNextExercise();
-    else
-        follow(m_exercise.clear());
+    follow(m_session.next());
 }
 
 // ---- Practice ------------------------------------------------------------------
-
-void MainWindow::setNextExercise()
-{
-    const engine::SetExercise next = m_practice.next(m_digits, m_multipliers, m_progress);
-    follow(m_exercise.set(next.multiplicand, next.multiplier));
-}
-
-// The exercise in hand is left unfinished; what the pupil tried still counts.
-void MainWindow::leaveExercise()
-{
-    if (!m_exercise.columns().empty())
-        record(finished(false));
-}
-
-engine::ExerciseResult MainWindow::finished(bool solved) const
-{
-    engine::ExerciseResult result;
-    result.multiplicand = m_exercise.multiplicand();
-    result.multiplier = m_exercise.multiplier();
-    result.product = m_exercise.product();
-    result.columns = m_exercise.columns();
-    result.solved = solved;
-    result.setByTutor = m_exercise.setByTutor();
-    result.answerShown = m_exercise.answerSeen();
-    return result;
-}
-
-void MainWindow::record(engine::ExerciseResult result)
-{
-    result.time = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
-    result.seconds = double(m_stopwatch.elapsed(m_now()).count()) / 1000.0;
-    m_practice.finished(result);
-    m_progress.add(std::move(result));
-    if (m_progressView)
-        m_progressView->showProgress(m_progress);
-}
 
 void MainWindow::showProgressPage()
 {
@@ -478,7 +465,9 @@ void MainWindow::showProgressPage()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_progressView);
     }
-    m_progressView->showProgress(m_progress);
+    m_recordsShown = m_session.recorded();
+    m_progressView->showProgress(m_session.progress());
+    m_progressView->setRecordProblem(m_recordProblem);
     selectPage(QStringLiteral("ProgressPage"));
 }
 
@@ -495,7 +484,7 @@ void MainWindow::saveProgress()
         path += QStringLiteral(".csv");
     // Written whole or not at all: a failure leaves no partial file behind.
     QSaveFile file(path);
-    const QByteArray csv = app::progressFile(m_progress, app::readerLocale(m_languages.current()));
+    const QByteArray csv = app::progressFile(m_session.progress(), app::readerLocale(m_languages.current()));
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
         showError(tr("The progress could not be saved in %1; please choose another place.")
                       .arg(QDir::toNativeSeparators(path)));
@@ -504,13 +493,7 @@ void MainWindow::saveProgress()
 void MainWindow::updateStopwatch()
 {
     const bool working = pageContainer()->currentPage() == m_workPage && m_openMenus == 0;
-    m_stopwatch.setCounting(working, m_now());
-}
-
-void MainWindow::checkOnly(QAction *chosen, const std::vector<QAction *> &group)
-{
-    for (QAction *item : group)
-        setChecked(item, item == chosen);
+    m_session.setWorking(working);
 }
 
 // ---- The sheet on the screen ---------------------------------------------------
@@ -519,44 +502,44 @@ void MainWindow::render()
 {
     for (int p = 1; p <= engine::MultiplicandCells; ++p) {
         QLineEdit *digit = m_multiplicand[p - 1];
-        setText(digit, shown(m_exercise.multiplicandText(p)));
-        setShown(digit, m_exercise.multiplicandShown(p));
-        if (m_exercise.multiplicandMarked(p)) {
+        setText(digit, shown(exercise().multiplicandText(p)));
+        setShown(digit, exercise().multiplicandShown(p));
+        if (exercise().multiplicandMarked(p)) {
             setBorderNone(digit);
             setEditColor(digit, Lime);
         } else {
             restoreEditDefault(digit);
         }
     }
-    setText(m_multiplier, shown(m_exercise.multiplierText()));
+    setText(m_multiplier, shown(exercise().multiplierText()));
     for (int p = 1; p <= engine::ProductCells; ++p) {
         QLineEdit *digit = m_product[p - 1];
-        setText(digit, shown(m_exercise.productText(p)));
-        setShown(digit, m_exercise.productShown(p));
-        setEditColor(digit, m_exercise.highlighted() == p ? Yellow : windowColor());
+        setText(digit, shown(exercise().productText(p)));
+        setShown(digit, exercise().productShown(p));
+        setEditColor(digit, exercise().highlighted() == p ? Yellow : windowColor());
     }
     for (int p = 1; p <= engine::TensLabels; ++p) {
-        setText(m_tens[p - 1], shown(m_exercise.tensText(p)));
-        setShown(m_tens[p - 1], m_exercise.tensShown(p));
+        setText(m_tens[p - 1], shown(exercise().tensText(p)));
+        setShown(m_tens[p - 1], exercise().tensShown(p));
     }
-    const auto &answer = m_exercise.answer();
+    const auto &answer = exercise().answer();
     setText(m_answer, answer ? shown(*answer) : tr("showanswer"));
-    setShown(m_answer, isChecked(m_showAnswer));
+    setShown(m_answer, m_showAnswer->isChecked());
 
-    if (const int column = m_exercise.ringColumn()) {
+    if (const int column = exercise().ringColumn()) {
         m_ring->setFillColor(Lime);
         m_zoom->setDesignedLeft(m_ring, m_zoom->designedGeometry(m_multiplicand[column - 1]).x() - RingOffset);
         if (const QString name = app::ringName(column); name != m_ring->accessibleName())
             m_ring->setAccessibleName(name);
     }
-    setShown(m_ring, m_exercise.ringShown());
+    setShown(m_ring, exercise().ringShown());
     renderPanels();
 }
 
 void MainWindow::renderPanels()
 {
-    const PanelTexts now{m_exercise.panelsWritten(), m_exercise.rule(), m_exercise.guide(),
-                         m_exercise.panels(), m_languages.current()};
+    const PanelTexts now{exercise().panelsWritten(), exercise().rule(), exercise().guide(),
+                         exercise().panels(), m_languages.current()};
     const bool newLanguage = now.language != m_panelTexts.language;
     if (!now.written && newLanguage) {
         // The panels' first texts, until the sheet writes them.
@@ -586,7 +569,7 @@ void MainWindow::renderPanels()
             m_zoom->setDesignedHeight(m_rule, RuleHeightAlone);
         }
     }
-    setShown(m_guide, m_exercise.guideShown());
+    setShown(m_guide, exercise().guideShown());
     const bool guideChanged = now.guide != m_panelTexts.guide || now.layout != m_panelTexts.layout
         || now.language != m_panelTexts.language;
     m_panelTexts = now;
@@ -613,14 +596,14 @@ void MainWindow::fitGuide()
 // reader reads it on entering the cell, and again when it changes there.
 void MainWindow::tellColumnInHand()
 {
-    const int column = m_exercise.columnInHand();
+    const int column = exercise().columnInHand();
     QLineEdit *inHand = column > 0 ? m_product[column - 1] : nullptr;
     // The window's focus stays in the cell while a menu is open over it.
     if (!inHand || focusWidget() != inHand)
         return;
     forgetColumns(inHand);
     const QString verdict = std::exchange(m_verdictHeard, QString());
-    QString description = app::columnInHand(m_exercise);
+    QString description = app::columnInHand(exercise());
     if (!verdict.isEmpty())
         description = verdict + QLatin1Char(' ') + description;
     if (description != inHand->accessibleDescription()) {

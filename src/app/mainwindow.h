@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "exercise.h"
 #include "form.h"
 #include "languages.h"
-#include "practice.h"
-#include "progress.h"
-#include "stopwatch.h"
+#include "session.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -14,13 +11,20 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 
 class QAction;
+class QActionGroup;
 class QLabel;
+class QMenu;
 class QLineEdit;
 
+class MenuBuilder;
+namespace store {
+class Keeper;
+}
 class ProgressView;
 
 namespace ui {
@@ -40,8 +44,9 @@ public:
     explicit MainWindow(std::uint64_t seed = std::random_device{}(), QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    const engine::Exercise &exercise() const { return m_exercise; }
-    const engine::Progress &progress() const { return m_progress; }
+    const engine::Exercise &exercise() const { return m_session.exercise(); }
+    const engine::Progress &progress() const { return m_session.progress(); }
+    const engine::Progress &allDays() const { return m_session.allDays(); }
     const ui::Zoom &zoom() const { return *m_zoom; }
     QLineEdit *cell(engine::Cell cell) const;
 
@@ -51,6 +56,19 @@ public:
 
     // Where "Save Progress..." writes instead of asking in a file dialog.
     void setSavePathHook(std::function<QString()> hook) { m_savePathHook = std::move(hook); }
+    // Keeps the pupil's exercises in the record in that file, and sets the
+    // next exercises knowing those of earlier sessions. Without it the
+    // session is kept in memory only.
+    // `pupil` empty: the pupil seen last, or `newcomer` in an empty record.
+    void keepRecord(const QString &path, const QString &pupil, const QString &newcomer);
+    // The pupil whose exercises are kept; empty without a record.
+    QString pupil() const;
+
+    // Asks for a pupil's name instead of a dialog: gives the name typed, or
+    // none for Cancel; `problemOf` says why a name will not do.
+    using NameHook = std::function<std::optional<QString>(const std::function<QString(const QString &)> &problemOf)>;
+    void setNameHook(NameHook hook) { m_nameHook = std::move(hook); }
+
     // The monotonic clock the exercises are timed by, for tests.
     void setClock(std::function<engine::Stopwatch::Time()> clock) { m_now = std::move(clock); }
 
@@ -58,33 +76,35 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void createMenus();
     void bindComponents();
     void retranslate();
     void nameProgram();
     QString problemText(const engine::Outcome &outcome) const;
-    void run(int command);
 
-    // Practice
-    void setNextExercise();
-    void leaveExercise();
-    // The exercise in hand as it ends, and its record with the time taken.
-    engine::ExerciseResult finished(bool solved) const;
-    void record(engine::ExerciseResult result);
+    // Pupils
+    void startSession();
+    void updatePupilMenu();
+    void choosePupil(const QString &name);
+    void newPupil();
+    void renamePupil();
+    void forgetPupil();
+    std::optional<QString> askName(const QString &title, const QString &prompt, const QString &name);
+
+    // Commands
+    void newExercise();
+    void clearSheet();
+    void showAnswer(bool shown);
+    void guideMe(bool on);
     void showProgressPage();
     void saveProgress();
     // The exercise is timed only while the pupil can work on the sheet.
     void updateStopwatch();
-    void checkOnly(QAction *chosen, const std::vector<QAction *> &group);
 
-    // The pupil's events on the work sheet
-    void onMultiplicandEdited(int position);
-    void onUnitsLeft();
-    void onMultiplierEntered();
-    void onMultiplierEdited();
-    void onMultiplierLeft();
-    void onProductEntered(int position);
-    void onProductEdited(int position);
-    void onProductLeft(int position);
+    // The pupil's events on the work sheet, handed to the session
+    void onEdited(engine::Cell cell);
+    void onEntered(engine::Cell cell);
+    void onLeft(engine::Cell cell);
 
     // Shows the sheet, then what the step led to: a box, the praise, a
     // move of the focus. The verdict heard goes to the cell the pupil is in
@@ -99,21 +119,26 @@ private:
     void tellColumnInHand();
     void forgetColumns(const QLineEdit *inHand);
 
-    engine::Exercise m_exercise;
-    engine::Practice m_practice;
+    std::uint64_t m_seed;
+    // The clock the exercises are timed by, which tests may replace.
+    QElapsedTimer m_sinceStart;
+    std::function<engine::Stopwatch::Time()> m_now;
+    engine::Session m_session;
+    // The records the Progress page shows.
+    int m_recordsShown = 0;
+    std::unique_ptr<store::Keeper> m_keeper;
+    QString m_recordProblem;
+    QString m_newcomer;
+    QString m_pupilLoaded;
+    QMenu *m_pupilMenu = nullptr;
+    QActionGroup *m_pupilItems = nullptr;
+    QAction *m_pupilCommands = nullptr; // the first command below the pupils
+    NameHook m_nameHook;
     ui::Zoom *m_zoom = nullptr;
     // The zoom in the user's settings, and the wait before a new one is kept.
     int m_keptZoom;
     QTimer m_keepZoom;
-    engine::Progress m_progress;
-    int m_digits = 2;
-    engine::MultiplierChoice m_multipliers = engine::MultiplierChoice::All;
-    // Runs from the start of a product row to the end of its exercise.
-    engine::Stopwatch m_stopwatch;
-    int m_productsTimed = 0;
     int m_openMenus = 0;
-    QElapsedTimer m_sinceStart;
-    std::function<engine::Stopwatch::Time()> m_now;
     std::function<QString()> m_savePathHook;
 
     std::array<QLineEdit *, engine::MultiplicandCells> m_multiplicand{};
@@ -124,15 +149,15 @@ private:
     ui::Shape *m_ring = nullptr;
     ui::Memo *m_guide = nullptr;
     ui::Memo *m_rule = nullptr;
+    std::unique_ptr<MenuBuilder> m_menus;
     QAction *m_showAnswer = nullptr;
     QAction *m_guideMe = nullptr;
+    QAction *m_clearSheet = nullptr;
     QAction *m_zoomIn = nullptr;
     QAction *m_zoomOut = nullptr;
     // The pupil has moved the divider since the panels were last laid out.
     bool m_dividerMoved = false;
-    std::vector<QAction *> m_digitItems;
-    std::vector<QAction *> m_multiplierItems;
-    std::vector<QAction *> m_languageItems;
+    QActionGroup *m_languageItems = nullptr;
     Languages m_languages;
     // The language the window's texts were last set in.
     QString m_textsLanguage = QStringLiteral("en");

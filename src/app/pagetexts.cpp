@@ -283,10 +283,10 @@ QStringList aboutFactLines(const QString &version)
                                                   "it and change it under the GNU General Public License, "
                                                   "version 3 or later. It comes with no warranty."))
             .arg(version),
-        translated(QT_TRANSLATE_NOOP("PageTexts", "Works offline, writes only what you ask")),
-        translated(QT_TRANSLATE_NOOP("PageTexts", "It needs no network. It writes a file only when you save your "
-                                                  "progress, and between runs it keeps one setting, the zoom, so "
-                                                  "every pupil starts with a clean sheet.")),
+        translated(QT_TRANSLATE_NOOP("PageTexts", "Works offline; your work stays here")),
+        translated(QT_TRANSLATE_NOOP("PageTexts", "It needs no network. It keeps your name and your exercises on "
+                                                  "this computer, so that it knows what you have learned; nothing "
+                                                  "leaves the computer unless you save your progress.")),
         translated(QT_TRANSLATE_NOOP("PageTexts", "Found a problem? Tell your teacher,")),
         translated(QT_TRANSLATE_NOOP("PageTexts", "or report it where you got the program.")),
     };

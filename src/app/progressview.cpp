@@ -169,6 +169,7 @@ ProgressView::ProgressView(QWidget *parent)
     , m_byKindTitle(heading(this))
     , m_exercisesTitle(heading(this))
     , m_summary(new QLabel(this))
+    , m_recordProblem(new QLabel(this))
     , m_byMultiplier(new RateChart(this))
     , m_byKind(new RateChart(this))
     , m_exercises(new QTreeWidget(this))
@@ -179,6 +180,11 @@ ProgressView::ProgressView(QWidget *parent)
     m_summary->setWordWrap(true);
     m_summary->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_summary);
+    m_recordProblem->setWordWrap(true);
+    m_recordProblem->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_recordProblem->setFocusPolicy(Qt::StrongFocus);
+    m_recordProblem->hide();
+    layout->addWidget(m_recordProblem);
     layout->addWidget(m_byMultiplierTitle);
     layout->addWidget(m_byMultiplier);
     layout->addWidget(m_byKindTitle);
@@ -205,6 +211,12 @@ void ProgressView::retranslate()
     // A header may take two lines, so that the list fits the page's width.
     m_exercises->setHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong\ntries"), tr("In\ncolumns"),
                                   tr("Answer\nshown")});
+}
+
+void ProgressView::setRecordProblem(const QString &problem)
+{
+    m_recordProblem->setText(problem);
+    m_recordProblem->setVisible(!problem.isEmpty());
 }
 
 void ProgressView::setScale(double scale)

@@ -59,6 +59,8 @@ public:
     void retranslate();
     // Shows the page's text that much larger than the desktop's.
     void setScale(double scale);
+    // What keeps the record from being written, in one sentence; none hides it.
+    void setRecordProblem(const QString &problem);
 
 private:
     QLabel *m_title;
@@ -66,6 +68,7 @@ private:
     QLabel *m_byKindTitle;
     QLabel *m_exercisesTitle;
     QLabel *m_summary;
+    QLabel *m_recordProblem;
     RateChart *m_byMultiplier;
     RateChart *m_byKind;
     QTreeWidget *m_exercises;

@@ -3,13 +3,38 @@
 
 #include "languages.h"
 #include "mainwindow.h"
+#include "pupildialog.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <random>
+
+namespace {
+
+// The desktop user's full name, or the login where it has none: the pupil
+// of a computer nobody has named pupils on.
+QString desktopUser()
+{
+    if (const passwd *user = getpwuid(getuid())) {
+        const QString full = QString::fromLocal8Bit(user->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
+        if (!full.isEmpty())
+            return full;
+        if (user->pw_name && *user->pw_name)
+            return QString::fromLocal8Bit(user->pw_name);
+    }
+    const QString login = qEnvironmentVariable("USER");
+    return login.isEmpty() ? QApplication::translate("main", "Pupil") : login;
+}
+
+} // namespace
 
 int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)
 {
@@ -30,6 +55,11 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
         QApplication::translate("main", "Sets the exercises of the Practice menu from <number>, so that a run can be repeated."),
         QApplication::translate("main", "number"));
     options.addOption(seedOption);
+    const QCommandLineOption pupilOption(
+        QStringLiteral("pupil"),
+        QApplication::translate("main", "Keeps the exercises as those of the pupil <name>, who is added if new."),
+        QApplication::translate("main", "name"));
+    options.addOption(pupilOption);
     options.process(application);
     bool seeded = false;
     const std::uint64_t seed = options.value(seedOption).toULongLong(&seeded);
@@ -44,5 +74,12 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
     if (beforeShow)
         beforeShow(window);
     window.show();
+    // The record is opened once the window is on the screen, on a thread of its own.
+    const QString pupil = options.value(pupilOption).trimmed().left(PupilDialog::LongestName);
+    QTimer::singleShot(0, &window, [&window, pupil] {
+        window.keepRecord(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                              + QStringLiteral("/record.sqlite"),
+                          pupil, desktopUser());
+    });
     return application.exec();
 }

@@ -246,14 +246,6 @@ std::span<const std::string_view> ruleLines(int multiplier)
     return Rules[static_cast<std::size_t>(multiplier)];
 }
 
-std::string GuideSentence::text() const
-{
-    std::string written(source);
-    for (std::size_t at = written.find("%1"); at != std::string::npos; at = written.find("%1", at + number.size()))
-        written.replace(at, 2, number);
-    return written;
-}
-
 std::optional<GuideSentence> guideSentence(int multiplier, engine::StepKind kind, std::string_view numberText)
 {
     if (!isOneDigit(multiplier))

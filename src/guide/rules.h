@@ -24,14 +24,12 @@ namespace guide {
 std::span<const std::string_view> ruleLines(int multiplier);
 
 // A sentence of the step guide: its English text, with %1 where the
-// column's multiplicand digit goes, and that digit.
+// column's multiplicand digit goes, and that digit. The digit goes in only
+// once the text is translated, so it is written in where the text is shown.
 struct GuideSentence
 {
     std::string_view source;
     std::string number;
-
-    // The English sentence with the number written in.
-    std::string text() const;
 };
 
 // The step guide's sentence for a product column.

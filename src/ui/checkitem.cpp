@@ -172,6 +172,10 @@ QStringList CheckItem::keyBindingsForAction(const QString &actionName) const
 
 void hearCheckItems()
 {
+    // Written against Qt 6.4; a Qt that tells a menu's check items itself
+    // needs none of this (see whether it does before raising the bound).
+    if (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+        return;
     static const bool installed = [] {
         QAccessible::installFactory(&checkItemFactory);
         return true;

@@ -46,7 +46,7 @@ private:
 };
 
 // Has every checkable item of a menu heard as a check item; once for the
-// application, before the first screen reader asks.
+// application, before the first screen reader asks. Only for Qt before 6.8.
 void hearCheckItems();
 
 } // namespace ui

@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QSplitter>
 
 #include <exception>
@@ -90,25 +89,6 @@ void Form::openMenuBar()
 }
 
 
-void Form::registerComponents()
-{
-    m_components.clear();
-    const auto children = findChildren<QObject *>();
-    for (QObject *child : children) {
-        const QString name = child->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        if (m_components.contains(name.toLower()))
-            throw std::logic_error("the component name \"" + name.toStdString() + "\" is used twice");
-        m_components.insert(name.toLower(), child);
-    }
-}
-
-QObject *Form::findComponent(const QString &name) const
-{
-    return m_components.value(name.toLower(), nullptr);
-}
-
 void Form::bind(QObject *component, Event event, Handler handler)
 {
     Q_ASSERT(component && handler);
@@ -131,15 +111,6 @@ void Form::bind(QObject *component, Event event, Handler handler)
         }
         break;
     }
-}
-
-void Form::ownCheckMark(QAction *item)
-{
-    // Qt flips a checkable item by itself before anyone hears of the click.
-    connect(item, &QAction::triggered, this, [item](bool checked) {
-        const QSignalBlocker blocker(item);
-        item->setChecked(!checked);
-    });
 }
 
 const Form::Handler *Form::handlerFor(QObject *component, Event event) const
@@ -237,11 +208,6 @@ void Form::announceFocusLater()
     }, Qt::QueuedConnection);
 }
 
-QWidget *Form::activeControl() const
-{
-    return focusWidget();
-}
-
 QWidget *Form::pageOf(const QWidget *control) const
 {
     return m_pages ? m_pages->pageOf(control) : nullptr;
@@ -293,19 +259,6 @@ void Form::moveFocus(QWidget *control)
     }
 }
 
-QString Form::text(const QObject *component)
-{
-    if (const auto *edit = qobject_cast<const QLineEdit *>(component))
-        return edit->text();
-    if (const auto *label = qobject_cast<const QLabel *>(component))
-        return label->text();
-    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(component))
-        return memo->toPlainText();
-    if (const auto *item = qobject_cast<const QAction *>(component))
-        return item->text();
-    return {};
-}
-
 void Form::setText(QObject *component, const QString &text)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(component)) {
@@ -342,16 +295,11 @@ bool Form::isShown(const QWidget *control)
 
 void Form::setEditColor(QLineEdit *edit, const QColor &color)
 {
-    if (!edit || editColor(edit) == color)
+    if (!edit || edit->palette().color(QPalette::Base) == color)
         return;
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, color);
     edit->setPalette(palette);
-}
-
-QColor Form::editColor(const QLineEdit *edit)
-{
-    return edit->palette().color(QPalette::Base);
 }
 
 void Form::setBorderNone(QLineEdit *edit)
@@ -372,16 +320,6 @@ void Form::restoreEditDefault(QLineEdit *edit)
 QColor Form::windowColor()
 {
     return QApplication::palette().color(QPalette::Base);
-}
-
-bool Form::isChecked(const QAction *item)
-{
-    return item->isChecked();
-}
-
-void Form::setChecked(QAction *item, bool checked)
-{
-    item->setChecked(checked);
 }
 
 void Form::setPageContainer(PageContainer *pages)
@@ -428,6 +366,15 @@ void Form::showMessage(const QString &text)
     // would have a screen reader read it twice.
     QMessageBox box(QMessageBox::Information, boxTitle(), text, QMessageBox::Ok, this);
     box.exec();
+}
+
+bool Form::ask(const QString &question)
+{
+    if (m_questionHook)
+        return m_questionHook(question);
+    QMessageBox box(QMessageBox::Question, boxTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void Form::showError(const QString &text)

@@ -23,8 +23,7 @@ class PageContainer;
 //   send the focus elsewhere than Qt's move was going, a screen reader is
 //   told last of the control that has the focus, once the event loop runs;
 // - an error that leaves a handler is shown in an error box and the window
-//   goes on;
-// - components are found by name, ignoring case.
+//   goes on.
 class Form : public QMainWindow
 {
     Q_OBJECT
@@ -38,15 +37,8 @@ public:
     explicit Form(QWidget *parent = nullptr);
     ~Form() override;
 
-    // Components
-    void registerComponents();
-    QObject *findComponent(const QString &name) const;
-    template<class T>
-    T *find(const QString &name) const { return qobject_cast<T *>(findComponent(name)); }
-
     // Events
     void bind(QObject *component, Event event, Handler handler);
-    QWidget *activeControl() const;
     // Moves the focus unless the control cannot take it (hidden, disabled,
     // or on a page that is not shown); such a request is ignored. A move to
     // the control that has the focus leaves it and enters it again, as a
@@ -57,22 +49,14 @@ public:
     bool focusMovedByProgram() const { return m_programFocusMoves > 0; }
 
     // Texts, visibility and colours; a missing component is skipped.
-    static QString text(const QObject *component);
     static void setText(QObject *component, const QString &text);
     static void setShown(QWidget *control, bool shown);
     static bool isShown(const QWidget *control);
     static void setEditColor(QLineEdit *edit, const QColor &color);
-    static QColor editColor(const QLineEdit *edit);
     static void setBorderNone(QLineEdit *edit);
     // The edits' default look: framed, on the window background colour.
     static void restoreEditDefault(QLineEdit *edit);
     static QColor windowColor();
-
-    // Menu check marks change only when the program sets them; call this
-    // for a checkable item before binding its click.
-    void ownCheckMark(QAction *item);
-    static bool isChecked(const QAction *item);
-    static void setChecked(QAction *item, bool checked);
 
     // Pages
     void setPageContainer(PageContainer *pages);
@@ -86,6 +70,9 @@ public:
     void showMessage(const QString &text);
     void showError(const QString &text);
     void setDialogHook(DialogHook hook) { m_dialogHook = std::move(hook); }
+    // A question answered Yes or No; tests answer it through the hook.
+    bool ask(const QString &question);
+    void setQuestionHook(std::function<bool(const QString &question)> hook) { m_questionHook = std::move(hook); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,7 +84,6 @@ private:
     QWidget *pageOf(const QWidget *control) const;
     void announceFocusLater();
 
-    QHash<QString, QObject *> m_components;
     QHash<QObject *, QHash<int, Handler>> m_handlers;
     PageContainer *m_pages = nullptr;
     QWidget *m_shownPage = nullptr;
@@ -111,6 +97,7 @@ private:
     int m_focusEvents = 0;
     bool m_focusAnnouncement = false; // one is on its way
     DialogHook m_dialogHook;
+    std::function<bool(const QString &question)> m_questionHook;
 };
 
 } // namespace ui

@@ -8,7 +8,6 @@
 #include "zoom.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -56,7 +55,6 @@ public:
     }
 
     void add(const Component &row);
-    void addMenuItem(const MenuItem &item);
     void chainTabOrder();
     void linkCaptions();
 
@@ -78,7 +76,6 @@ private:
     std::map<const QWidget *, bool> m_pages;
     std::vector<std::pair<QLabel *, const char *>> m_captions;
     std::map<QString, QWidget *> m_widgets;
-    std::map<QString, QMenu *> m_menus;
     std::multimap<int, QWidget *> m_tabOrder;
 };
 
@@ -190,6 +187,9 @@ DesignLayout &Builder::layoutOf(QWidget *parent, const Component &row)
 void Builder::add(const Component &row)
 {
     QWidget *parent = row.parent ? widget(row.parent) : &m_form;
+    // Components are found by their names: each is used once.
+    if (m_widgets.count(QString::fromLatin1(row.name)))
+        throw LayoutError(std::string("the layout names two components \"") + row.name + "\"");
     QWidget *created = create(row, parent);
     created->setObjectName(QString::fromLatin1(row.name));
     m_widgets.emplace(created->objectName(), created);
@@ -230,39 +230,6 @@ void Builder::add(const Component &row)
         m_tabOrder.emplace(row.tabOrder, created);
 }
 
-void Builder::addMenuItem(const MenuItem &item)
-{
-    const QString caption = translated(item.caption);
-    const QString name = QString::fromLatin1(item.name);
-    QAction *action = nullptr;
-    QMenu *parent = nullptr;
-    if (item.parent) {
-        const auto found = m_menus.find(QString::fromLatin1(item.parent));
-        if (found == m_menus.end())
-            throw LayoutError(std::string("the menu names no menu \"") + item.parent + "\" before this item");
-        parent = found->second;
-    }
-    if (item.opensMenu) {
-        QMenu *menu = parent ? parent->addMenu(caption) : m_form.menuBar()->addMenu(caption);
-        menu->setObjectName(name + QLatin1String("Menu"));
-        m_menus.emplace(name, menu);
-        action = menu->menuAction();
-    } else {
-        action = parent ? parent->addAction(caption) : m_form.menuBar()->addAction(caption);
-    }
-    action->setObjectName(name);
-    action->setParent(&m_form);
-    action->setCheckable(item.checkable);
-    action->setChecked(item.checked);
-    if (item.checkable)
-        m_form.ownCheckMark(action);
-    action->setVisible(item.visible);
-    if (item.shortcuts)
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcuts), QKeySequence::PortableText));
-    if (item.accessibleDescription)
-        action->setStatusTip(translated(item.accessibleDescription));
-}
-
 void Builder::chainTabOrder()
 {
     QWidget *previous = nullptr;
@@ -289,12 +256,11 @@ void Builder::linkCaptions()
 
 } // namespace
 
-void retranslateLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
-                       std::span<const MenuItem> menu)
+void retranslateLayout(Form &form, const WindowLayout &window, std::span<const Component> components)
 {
     form.setWindowTitle(translate(window.context, window.caption));
     for (const Component &row : components) {
-        auto *widget = form.find<QWidget>(QString::fromLatin1(row.name));
+        auto *widget = form.findChild<QWidget *>(QString::fromLatin1(row.name));
         if (!widget)
             continue;
         if (row.accessibleName)
@@ -313,14 +279,6 @@ void retranslateLayout(Form &form, const WindowLayout &window, std::span<const C
     // Labels fit their new texts, at the zoom's scale.
     if (auto *zoom = form.findChild<Zoom *>())
         zoom->textsChanged();
-    for (const MenuItem &item : menu) {
-        auto *action = form.find<QAction>(QString::fromLatin1(item.name));
-        if (!action)
-            continue;
-        action->setText(translate(window.context, item.caption));
-        if (item.accessibleDescription)
-            action->setStatusTip(translate(window.context, item.accessibleDescription));
-    }
 }
 
 QFont fontFor(const FontStyle &style)
@@ -338,15 +296,13 @@ QFont fontFor(const FontStyle &style)
 }
 
 Zoom &applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
-                  std::span<const MenuItem> menu, int zoomPercent)
+                  int zoomPercent)
 {
     form.setWindowTitle(translate(window.context, window.caption));
     form.setWindowIcon(QIcon(QString::fromLatin1(window.icon)));
 
     auto *zoom = new Zoom(form, zoomPercent);
     Builder builder(form, *zoom, window);
-    for (const MenuItem &item : menu)
-        builder.addMenuItem(item);
     for (const Component &row : components)
         builder.add(row);
     builder.chainTabOrder();
@@ -354,7 +310,6 @@ Zoom &applyLayout(Form &form, const WindowLayout &window, std::span<const Compon
 
     if (auto *pages = form.findChild<PageContainer *>())
         form.setPageContainer(pages);
-    form.registerComponents();
     zoom->finish();
 
     const QSize client = zoom->minimumClientSize();

@@ -67,20 +67,6 @@ struct Component
     bool fillsWindow = false;
 };
 
-struct MenuItem
-{
-    const char *name;
-    const char *caption;
-    const char *parent = nullptr; // nullptr: the menu bar
-    bool opensMenu = false;
-    bool visible = true;
-    bool checkable = false;
-    bool checked = false;
-    const char *shortcuts = nullptr; // portable key sequences, several separated by "; "
-    int command = 0; // a value of the window's own enum of commands; 0 for none
-    const char *accessibleDescription = nullptr;
-};
-
 struct WindowLayout
 {
     // The translation context of the table's texts, which are marked with
@@ -92,8 +78,8 @@ struct WindowLayout
     const char *icon = nullptr;
 };
 
-// A layout table that cannot be applied: a row names a parent or menu that
-// does not exist. Raised at start-up, in every build.
+// A layout table that cannot be applied: a row names a parent that does
+// not exist, or a name another row has. Raised at start-up, in every build.
 class LayoutError : public std::logic_error
 {
 public:
@@ -106,13 +92,12 @@ public:
 // is first selected, so that start-up does not wait for them. The zoom
 // returned belongs to the form.
 Zoom &applyLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
-                  std::span<const MenuItem> menu, int zoomPercent = 100);
+                  int zoomPercent = 100);
 
-// Sets the table's texts again in the language now installed: captions,
-// texts, accessible names and descriptions. The texts of components with a
+// Sets the table's texts again in the language now installed: texts,
+// accessible names and descriptions. The texts of components with a
 // role are the window's own to set and are left alone.
-void retranslateLayout(Form &form, const WindowLayout &window, std::span<const Component> components,
-                       std::span<const MenuItem> menu);
+void retranslateLayout(Form &form, const WindowLayout &window, std::span<const Component> components);
 
 // A font of that face, or of the closest face this machine has.
 QFont fontFor(const FontStyle &style);

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keeper.h"
+
+#include "record.h"
+
+#include <QUuid>
+
+#include <deque>
+#include <optional>
+#include <utility>
+
+namespace store {
+
+// Lives on the record's thread: everything here runs there.
+struct Keeper::Worker : QObject
+{
+    QString path;
+    std::unique_ptr<Record> record;
+    QString pupilName;
+    std::optional<Pupil> pupil;
+    // Each exercise with its pupil and the identifier it keeps however often
+    // it is sent.
+    struct Kept
+    {
+        QString pupilName;
+        QString id;
+        engine::ExerciseResult exercise;
+    };
+    std::deque<Kept> queue;
+
+    void writeQueued()
+    {
+        while (!queue.empty()) {
+            const Kept &next = queue.front();
+            const auto owner = record->pupil(next.pupilName);
+            if (!owner || !record->write(owner->id, next.id, next.exercise))
+                return;
+            queue.pop_front();
+        }
+    }
+};
+
+Keeper::Keeper(const QString &path, const QString &pupil, const QString &newcomer, QObject *parent)
+    : QObject(parent)
+    , m_worker(std::make_unique<Worker>())
+{
+    m_worker->path = path;
+    m_thread.setObjectName(QStringLiteral("record"));
+    m_worker->moveToThread(&m_thread);
+    m_thread.start(QThread::LowPriority);
+    QMetaObject::invokeMethod(m_worker.get(), [worker = m_worker.get()] {
+        worker->record = std::make_unique<Record>(worker->path, QStringLiteral("keeper"));
+    });
+    load(pupil, newcomer);
+}
+
+Keeper::~Keeper()
+{
+    // The queue is written as far as the record takes it, then the record closes.
+    wait([](Worker &worker) {
+        worker.writeQueued();
+        worker.record.reset();
+        worker.moveToThread(nullptr);
+    });
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void Keeper::wait(const std::function<void(Worker &)> &job)
+{
+    QMetaObject::invokeMethod(m_worker.get(), [&job, worker = m_worker.get()] { job(*worker); },
+                              Qt::BlockingQueuedConnection);
+}
+
+void Keeper::load(const QString &name, const QString &newcomer)
+{
+    QMetaObject::invokeMethod(m_worker.get(), [this, name, newcomer, worker = m_worker.get()] {
+        std::optional<Pupil> chosen;
+        if (!name.isEmpty())
+            chosen = worker->record->pupil(name);
+        else if (!(chosen = worker->record->lastSeen()))
+            chosen = worker->record->pupil(newcomer);
+        worker->pupil = chosen;
+        worker->pupilName = chosen ? chosen->name : (name.isEmpty() ? newcomer : name);
+        std::vector<engine::ExerciseResult> earlier;
+        if (chosen) {
+            worker->record->see(chosen->id);
+            earlier = worker->record->exercises(chosen->id);
+        }
+        const QString problem = worker->record->problem();
+        QMetaObject::invokeMethod(this, [this, pupil = worker->pupilName, earlier = std::move(earlier), problem] {
+            m_pupil = pupil;
+            Q_EMIT loaded(pupil, earlier);
+            Q_EMIT problemChanged(problem);
+        });
+    });
+}
+
+void Keeper::keep(const engine::ExerciseResult &exercise)
+{
+    QMetaObject::invokeMethod(m_worker.get(), [this, worker = m_worker.get(), exercise] {
+        worker->queue.push_back({worker->pupilName, QUuid::createUuid().toString(QUuid::WithoutBraces), exercise});
+        worker->writeQueued();
+        const QString problem = worker->record->problem();
+        QMetaObject::invokeMethod(this, [this, problem] { Q_EMIT problemChanged(problem); });
+    });
+}
+
+QStringList Keeper::pupils()
+{
+    QStringList names;
+    wait([&names](Worker &worker) {
+        for (const Pupil &pupil : worker.record->pupils())
+            names << pupil.name;
+    });
+    return names;
+}
+
+void Keeper::choose(const QString &name)
+{
+    load(name, name);
+}
+
+bool Keeper::rename(const QString &name)
+{
+    bool renamed = false;
+    wait([&renamed, &name](Worker &worker) {
+        // What waits to be written goes under the new name too.
+        worker.writeQueued();
+        renamed = worker.pupil && worker.record->rename(worker.pupil->id, name);
+        if (renamed) {
+            worker.pupil->name = name;
+            worker.pupilName = name;
+        }
+    });
+    if (renamed)
+        m_pupil = name;
+    return renamed;
+}
+
+void Keeper::forget(const QString &newcomer)
+{
+    wait([](Worker &worker) {
+        std::erase_if(worker.queue, [&worker](const Worker::Kept &kept) { return kept.pupilName == worker.pupilName; });
+        if (worker.pupil)
+            worker.record->forget(worker.pupil->id);
+        worker.pupil.reset();
+    });
+    load(QString(), newcomer);
+}
+
+} // namespace store

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Keeps a pupil's exercises in the record without ever making the pupil
+// wait: the record is opened, read and written on a thread of its own, with
+// its own connection. What cannot be written yet stays queued and is tried
+// again with the next exercise. The pupils themselves (who they are, which
+// one is working) are asked for and changed while the caller waits, as a
+// dialog does.
+
+#include "progress.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+namespace store {
+
+class Record;
+
+class Keeper : public QObject
+{
+    Q_OBJECT
+public:
+    // Opens the record in that file for the pupil of that name, added if
+    // new; with no name, for the pupil seen last, or `newcomer` in a record
+    // that has none. loaded() and problemChanged() follow from the thread.
+    Keeper(const QString &path, const QString &pupil, const QString &newcomer, QObject *parent = nullptr);
+    // Waits for what is queued to be written, as far as it can be.
+    ~Keeper() override;
+
+    // Writes the exercise as the pupil's, on the record's thread.
+    void keep(const engine::ExerciseResult &exercise);
+
+    // The pupil whose exercises are kept now (once loaded), and all pupils by name.
+    const QString &pupil() const { return m_pupil; }
+    QStringList pupils();
+    // Keeps the exercises of that pupil from now on, added if new; loaded() follows.
+    void choose(const QString &name);
+    // False when another pupil has the name.
+    bool rename(const QString &name);
+    // Deletes the pupil's whole record, and goes on with the pupil seen
+    // last, or `newcomer` when none is left.
+    void forget(const QString &newcomer);
+
+Q_SIGNALS:
+    // The pupil's exercises of earlier sessions, oldest first.
+    void loaded(const QString &pupil, const std::vector<engine::ExerciseResult> &exercises);
+    // One sentence for the pupil, or an empty one when all is well again.
+    void problemChanged(const QString &problem);
+
+private:
+    struct Worker;
+    // Runs on the record's thread and waits for it.
+    void wait(const std::function<void(Worker &)> &job);
+    void load(const QString &name, const QString &newcomer);
+
+    QThread m_thread;
+    std::unique_ptr<Worker> m_worker;
+    QString m_pupil;
+};
+
+} // namespace store
