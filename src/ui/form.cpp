@@ -327,6 +327,18 @@ void Form::setPageContainer(PageContainer *pages)
     m_pages = pages;
     m_shownPage = pages->currentPage();
     connect(pages, &PageContainer::aboutToSelect, this, [this](QWidget *page) { m_shownPage = page; });
+    // A page moving into its scroll area takes the focus from its control
+    // for a moment, as another page would: the control is not left, and is
+    // in hand again once the page is back.
+    connect(pages, &PageContainer::aboutToMove, this, [this](QWidget *page) {
+        if (page == m_shownPage)
+            m_shownPage = nullptr;
+    });
+    connect(pages, &PageContainer::moved, this, [this, pages](QWidget *page) {
+        m_shownPage = pages->currentPage();
+        if (QWidget *control = m_parked.value(page); control && page == m_shownPage)
+            control->setFocus(Qt::OtherFocusReason);
+    });
     connect(pages, &PageContainer::pageSelected, this, [](QWidget *page) {
         QAccessibleEvent shown(page, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);

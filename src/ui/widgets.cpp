@@ -225,6 +225,7 @@ void PageContainer::scroll(QWidget *page)
         QCoreApplication::sendEvent(entry, &request);
         return;
     }
+    Q_EMIT aboutToMove(page);
     const int index = m_stack->indexOf(page);
     const bool current = m_stack->currentWidget() == page;
     auto *area = new QScrollArea;
@@ -249,6 +250,7 @@ void PageContainer::scroll(QWidget *page)
     area->setWidget(page);
     if (laysOut)
         layout->setEnabled(true);
+    Q_EMIT moved(page);
 }
 
 bool PageContainer::selectPage(const QString &name)

@@ -83,6 +83,10 @@ public:
 Q_SIGNALS:
     void aboutToSelect(QWidget *page);
     void pageSelected(QWidget *page);
+    // The page moves into its scroll area, which takes the focus from it
+    // for a moment.
+    void aboutToMove(QWidget *page);
+    void moved(QWidget *page);
 
 private:
     QWidget *entryOf(const QWidget *page) const;
