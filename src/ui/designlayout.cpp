@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 namespace ui {
@@ -169,7 +168,7 @@ void DesignLayout::addDesigned(QWidget *widget, Kind kind, Align along, const QR
         break;
     }
     if (along != Align::None)
-        m_bandSizes.push_back({widget, along, designed});
+        m_bandDesigns.push_back({widget, along, designed});
     invalidate();
 }
 
@@ -186,7 +185,7 @@ std::optional<QRect> DesignLayout::designedGeometry(const QWidget *widget) const
         if (item.item->widget() == widget)
             return item.designed;
     }
-    for (const Band &band : m_bandSizes) {
+    for (const Band &band : m_bandDesigns) {
         if (band.widget == widget)
             return band.designed;
     }
@@ -202,7 +201,7 @@ void DesignLayout::setDesignedGeometry(QWidget *widget, const QRect &designed)
             return;
         }
     }
-    for (Band &band : m_bandSizes) {
+    for (Band &band : m_bandDesigns) {
         if (band.widget == widget) {
             band.designed = designed;
             if (band.align == Align::Top)
@@ -228,7 +227,7 @@ int DesignLayout::designedBands() const
     // above the room that fills the rest.
     int bands = 0;
     const auto add = [&bands](const DesignLayout &layout) {
-        for (const Band &band : layout.m_bandSizes) {
+        for (const Band &band : layout.m_bandDesigns) {
             if (band.align == Align::Top)
                 bands += band.designed.height();
         }
@@ -269,6 +268,8 @@ DesignLayout::Placement DesignLayout::placementFor(QSize size) const
     return {scale, offset, heightScale};
 }
 
+// What is added the way Qt adds to any layout keeps its place, taken as
+// its design.
 void DesignLayout::addItem(QLayoutItem *item)
 {
     m_items.push_back({item, Kind::Panel, item->geometry()});
@@ -291,7 +292,7 @@ QLayoutItem *DesignLayout::itemAt(int index) const
 QLayoutItem *DesignLayout::takeAt(int index)
 {
     if (m_bands && index == 0) {
-        m_bandSizes.clear();
+        m_bandDesigns.clear();
         return std::exchange(m_bands, nullptr);
     }
     index -= m_bands ? 1 : 0;
@@ -405,7 +406,7 @@ void DesignLayout::placeBands(const Placement &placement)
         const int margin = scaled(m_margin, placement.scale);
         m_bands->setContentsMargins(margin, margin, margin, margin);
     }
-    for (const Band &band : m_bandSizes) {
+    for (const Band &band : m_bandDesigns) {
         if (!band.widget)
             continue;
         if (band.align == Align::Top)
@@ -414,7 +415,7 @@ void DesignLayout::placeBands(const Placement &placement)
             band.widget->setFixedWidth(scaled(band.designed.width(), placement.scale));
     }
     m_bands->setGeometry(m_placedRect);
-    for (const Band &band : m_bandSizes) {
+    for (const Band &band : m_bandDesigns) {
         if (Panes *panes = Panes::of(qobject_cast<QSplitter *>(band.widget.data())))
             panes->fit(placement.heightScale);
     }

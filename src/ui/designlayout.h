@@ -57,8 +57,8 @@ public:
     // The room kept free around the bands, in the design's measure.
     void setDesignedMargin(int margin);
     // Designed coordinates: a component's geometry is its row's until a
-    // handler changes it, and the change is shown at once.
-    // Nothing for a widget this layout does not place.
+    // handler changes it, and the change is shown at once. Nothing for a
+    // widget this layout does not place.
     std::optional<QRect> designedGeometry(const QWidget *widget) const;
     void setDesignedGeometry(QWidget *widget, const QRect &designed);
 
@@ -85,7 +85,8 @@ public:
 Q_SIGNALS:
     // A page is about to be placed at that scale: its fonts can follow first.
     void aboutToPlace(double scale);
-    // A page has been placed.
+    // A page has been placed anew: at another scale, place or height, or
+    // in new fonts or texts.
     void placed();
 
 private:
@@ -108,11 +109,10 @@ private:
     QSize m_designedClient;
     bool m_fills = false;
     double m_zoom = 1;
-    Placement m_placement; // a page's, chosen for its present size
 
     std::vector<Item> m_items;
     QBoxLayout *m_bands = nullptr;
-    std::vector<Band> m_bandSizes;
+    std::vector<Band> m_bandDesigns;
     int m_margin = 0;
 
     // A page's: how often its fonts or texts changed.
