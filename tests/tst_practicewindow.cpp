@@ -464,6 +464,9 @@ void TestPracticeWindow::pupilsKeepRecordsOfTheirOwn()
     QTRY_COMPARE(window.pupil(), QStringLiteral("Ana"));
     QCOMPARE(pupilMenu(window), QStringList{QStringLiteral("Ana*")});
     m_pupil->play(QStringLiteral("@Emd2 34 7 Tab 1 8 3 2"));
+    // Ana's own choices.
+    m_pupil->item(QStringLiteral("FourDigitsItem"))->trigger();
+    m_pupil->item(QStringLiteral("GermanItem"))->trigger();
 
     // A name that will not do is said in the dialog, and nothing is added.
     const QString hostile = QStringLiteral("Robert'); DROP TABLE pupils;--");
@@ -484,12 +487,20 @@ void TestPracticeWindow::pupilsKeepRecordsOfTheirOwn()
     QCOMPARE(window.progress().solved(), 0);
     QCOMPARE(window.allDays().solved(), 0);
     m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
+    m_pupil->item(QStringLiteral("OneDigitItem"))->trigger();
+    m_pupil->item(QStringLiteral("EnglishItem"))->trigger();
 
     // Back to Ana: her slip is known, this session's page starts empty.
     window.findChild<QMenu *>(QStringLiteral("PupilMenu"))->actions().first()->trigger();
     QTRY_COMPARE(window.pupil(), QStringLiteral("Ana"));
     QTRY_COMPARE(window.allDays().digits(), (engine::Tally{3, 2}));
     QCOMPARE(window.progress().solved(), 0);
+    QVERIFY(m_pupil->item(QStringLiteral("FourDigitsItem"))->isChecked());
+    QVERIFY(m_pupil->item(QStringLiteral("GermanItem"))->isChecked());
+    m_pupil->play(QStringLiteral("@Emd4"));
+    m_pupil->press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(QString::number(window.exercise().multiplicand()).size(), 4);
+    m_pupil->item(QStringLiteral("EnglishItem"))->trigger();
 
     window.setNameHook([](const auto &problemOf) -> std::optional<QString> {
         const QString name = QStringLiteral("Ana Mar\u00eda");

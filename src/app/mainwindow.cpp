@@ -140,12 +140,14 @@ void MainWindow::keepRecord(const QString &path, const QString &pupil, const QSt
     m_newcomer = newcomer;
     m_keeper = std::make_unique<store::Keeper>(path, pupil, newcomer);
     connect(m_keeper.get(), &store::Keeper::loaded, this,
-            [this](const QString &name, const std::vector<engine::ExerciseResult> &earlier) {
+            [this](const QString &name, const std::vector<engine::ExerciseResult> &earlier,
+                   const std::map<QString, QString> &settings) {
                 // Another pupil sits down: a session of their own.
                 if (!m_pupilLoaded.isEmpty() && name != m_pupilLoaded)
                     startSession();
                 m_pupilLoaded = name;
                 m_session.restore(earlier);
+                applySettings(settings);
                 updatePupilMenu();
             });
     connect(m_keeper.get(), &store::Keeper::problemChanged, this, [this](const QString &problem) {
@@ -178,6 +180,34 @@ void MainWindow::startSession()
     }
     forgetColumns(nullptr);
     follow(engine::Outcome{.focus = engine::Cell{engine::Family::Multiplicand, engine::MultiplicandCells}});
+}
+
+void MainWindow::keepSetting(const QString &key, const QString &value)
+{
+    if (m_keeper)
+        m_keeper->setSetting(key, value);
+}
+
+void MainWindow::applySettings(const std::map<QString, QString> &settings)
+{
+    const auto choose = [&settings](QActionGroup *group, const char *key) -> QAction * {
+        const auto kept = settings.find(QString::fromLatin1(key));
+        if (kept == settings.end())
+            return nullptr;
+        for (QAction *item : group->actions()) {
+            if (item->data().toString() == kept->second) {
+                item->setChecked(true);
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    if (const QAction *digits = choose(m_digitItems, "digits"))
+        m_session.setDigits(digits->data().toInt());
+    if (const QAction *multipliers = choose(m_multiplierItems, "multipliers"))
+        m_session.setMultipliers(engine::MultiplierChoice(multipliers->data().toInt()));
+    if (const QAction *language = choose(m_languageItems, "language"))
+        setLanguage(language->data().toString());
 }
 
 void MainWindow::updatePupilMenu()

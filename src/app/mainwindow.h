@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -89,6 +90,10 @@ private:
     void newPupil();
     void renamePupil();
     void forgetPupil();
+    // A choice of the pupil's own, kept in the record and chosen again when
+    // the pupil comes back.
+    void keepSetting(const QString &key, const QString &value);
+    void applySettings(const std::map<QString, QString> &settings);
     std::optional<QString> askName(const QString &title, const QString &prompt, const QString &name);
 
     // Commands
@@ -158,6 +163,8 @@ private:
     // The pupil has moved the divider since the panels were last laid out.
     bool m_dividerMoved = false;
     QActionGroup *m_languageItems = nullptr;
+    QActionGroup *m_digitItems = nullptr;
+    QActionGroup *m_multiplierItems = nullptr;
     Languages m_languages;
     // The language the window's texts were last set in.
     QString m_textsLanguage = QStringLiteral("en");

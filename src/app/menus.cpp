@@ -27,15 +27,18 @@ void MainWindow::createMenus()
                                  [this] { clearSheet(); },
                                  QT_TRANSLATE_NOOP("MainWindow", "Leaves the exercise in hand and empties the work sheet"));
     QMenu *digits = menus.menu(practice, "Digits", QT_TRANSLATE_NOOP("MainWindow", "&Digits"));
-    menus.choices(digits,
+    m_digitItems = menus.choices(digits,
                   {{"OneDigitItem", QT_TRANSLATE_NOOP("MainWindow", "&1 Digit"), 1},
                    {"TwoDigitsItem", QT_TRANSLATE_NOOP("MainWindow", "&2 Digits"), 2},
                    {"ThreeDigitsItem", QT_TRANSLATE_NOOP("MainWindow", "&3 Digits"), 3},
                    {"FourDigitsItem", QT_TRANSLATE_NOOP("MainWindow", "&4 Digits"), 4}},
-                  m_session.digits(), [this](const QVariant &count) { m_session.setDigits(count.toInt()); });
+                  m_session.digits(), [this](const QVariant &count) {
+                      m_session.setDigits(count.toInt());
+                      keepSetting(QStringLiteral("digits"), count.toString());
+                  });
     QMenu *multipliers = menus.menu(practice, "Multipliers", QT_TRANSLATE_NOOP("MainWindow", "&Multipliers"));
     using engine::MultiplierChoice;
-    menus.choices(multipliers,
+    m_multiplierItems = menus.choices(multipliers,
                   {{"AllMultipliersItem", QT_TRANSLATE_NOOP("MainWindow", "&All"), int(MultiplierChoice::All)},
                    {"ZeroOneTwoItem", QT_TRANSLATE_NOOP("MainWindow", "&0, 1 and 2"), int(MultiplierChoice::ZeroOneTwo)},
                    {"FiveSixSevenItem", QT_TRANSLATE_NOOP("MainWindow", "&5, 6 and 7"), int(MultiplierChoice::FiveSixSeven)},
@@ -45,7 +48,10 @@ void MainWindow::createMenus()
                     int(MultiplierChoice::WhatIGetWrong),
                     QT_TRANSLATE_NOOP("MainWindow", "Sets more exercises with the rules and columns you get wrong")}},
                   int(m_session.multipliers()),
-                  [this](const QVariant &choice) { m_session.setMultipliers(MultiplierChoice(choice.toInt())); });
+                  [this](const QVariant &choice) {
+                      m_session.setMultipliers(MultiplierChoice(choice.toInt()));
+                      keepSetting(QStringLiteral("multipliers"), choice.toString());
+                  });
     m_pupilMenu = menus.menu(practice, "Pupil", QT_TRANSLATE_NOOP("MainWindow", "P&upil"));
     m_pupilItems = new QActionGroup(this);
     m_pupilMenu->addSeparator();
@@ -87,5 +93,9 @@ void MainWindow::createMenus()
     for (const Languages::Language &each : Languages::all())
         languages.push_back({each.itemName, each.caption, QString::fromLatin1(each.code)});
     m_languageItems = menus.choices(language, languages, m_languages.current(),
-                                    [this](const QVariant &code) { setLanguage(code.toString()); }, true);
+                                    [this](const QVariant &code) {
+                                        setLanguage(code.toString());
+                                        keepSetting(QStringLiteral("language"), code.toString());
+                                    },
+                                    true);
 }

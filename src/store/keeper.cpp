@@ -83,14 +83,17 @@ void Keeper::load(const QString &name, const QString &newcomer)
         worker->pupil = chosen;
         worker->pupilName = chosen ? chosen->name : (name.isEmpty() ? newcomer : name);
         std::vector<engine::ExerciseResult> earlier;
+        std::map<QString, QString> settings;
         if (chosen) {
             worker->record->see(chosen->id);
             earlier = worker->record->exercises(chosen->id);
+            settings = worker->record->settings(chosen->id);
         }
         const QString problem = worker->record->problem();
-        QMetaObject::invokeMethod(this, [this, pupil = worker->pupilName, earlier = std::move(earlier), problem] {
+        QMetaObject::invokeMethod(this, [this, pupil = worker->pupilName, earlier = std::move(earlier),
+                                         settings = std::move(settings), problem] {
             m_pupil = pupil;
-            Q_EMIT loaded(pupil, earlier);
+            Q_EMIT loaded(pupil, earlier, settings);
             Q_EMIT problemChanged(problem);
         });
     });
@@ -103,6 +106,14 @@ void Keeper::keep(const engine::ExerciseResult &exercise)
         worker->writeQueued();
         const QString problem = worker->record->problem();
         QMetaObject::invokeMethod(this, [this, problem] { Q_EMIT problemChanged(problem); });
+    });
+}
+
+void Keeper::setSetting(const QString &key, const QString &value)
+{
+    QMetaObject::invokeMethod(m_worker.get(), [worker = m_worker.get(), key, value] {
+        if (worker->pupil)
+            worker->record->setSetting(worker->pupil->id, key, value);
     });
 }
 

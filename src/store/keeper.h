@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -43,13 +44,17 @@ public:
     void choose(const QString &name);
     // False when another pupil has the name.
     bool rename(const QString &name);
+    // Keeps one of the pupil's own choices (the practice, the language).
+    void setSetting(const QString &key, const QString &value);
     // Deletes the pupil's whole record, and goes on with the pupil seen
     // last, or `newcomer` when none is left.
     void forget(const QString &newcomer);
 
 Q_SIGNALS:
     // The pupil's exercises of earlier sessions, oldest first.
-    void loaded(const QString &pupil, const std::vector<engine::ExerciseResult> &exercises);
+    // With the pupil's own choices, by key.
+    void loaded(const QString &pupil, const std::vector<engine::ExerciseResult> &exercises,
+                const std::map<QString, QString> &settings);
     // One sentence for the pupil, or an empty one when all is well again.
     void problemChanged(const QString &problem);
 

@@ -36,6 +36,12 @@ const char *const Migrations[] = {
            answer_shown integer not null
        );
        create index exercises_of_pupil on exercises(pupil, ended);
+       create table settings (
+           pupil integer not null references pupils(id) on delete cascade,
+           key text not null,
+           value text not null,
+           primary key (pupil, key)
+       );
        create table columns (
            exercise text not null references exercises(id) on delete cascade,
            position integer not null,
@@ -226,6 +232,33 @@ bool Record::see(qint64 pupil)
     seen.addBindValue(QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
     seen.addBindValue(pupil);
     return seen.exec();
+}
+
+std::map<QString, QString> Record::settings(qint64 pupil)
+{
+    std::map<QString, QString> found;
+    if (!ready())
+        return found;
+    QSqlQuery rows(m_database);
+    rows.prepare(QStringLiteral("select key, value from settings where pupil = ?"));
+    rows.addBindValue(pupil);
+    if (rows.exec()) {
+        while (rows.next())
+            found.emplace(rows.value(0).toString(), rows.value(1).toString());
+    }
+    return found;
+}
+
+bool Record::setSetting(qint64 pupil, const QString &key, const QString &value)
+{
+    if (!ready())
+        return false;
+    QSqlQuery set(m_database);
+    set.prepare(QStringLiteral("insert or replace into settings (pupil, key, value) values (?, ?, ?)"));
+    set.addBindValue(pupil);
+    set.addBindValue(key);
+    set.addBindValue(value);
+    return set.exec();
 }
 
 bool Record::rename(qint64 pupil, const QString &name)

@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     std::vector<Pupil> pupils();
     std::optional<Pupil> lastSeen();
     bool see(qint64 pupil);
+    // A pupil's own choices (the practice, the language), by key.
+    std::map<QString, QString> settings(qint64 pupil);
+    bool setSetting(qint64 pupil, const QString &key, const QString &value);
     // False for a name another pupil has; forgetting a pupil deletes the
     // pupil's whole record.
     bool rename(qint64 pupil, const QString &name);
