@@ -291,40 +291,50 @@ void Zoom::dress(Page &page, double scale)
     }
 }
 
+namespace {
+
+// The layout that places the widget at its designed geometry, if any.
+DesignLayout *designerOf(const QWidget *widget)
+{
+    return widget ? DesignLayout::of(widget->parentWidget()) : nullptr;
+}
+
+// Changes the widget's designed geometry, shown at once; false for a widget
+// no design places.
+template<class Change>
+bool redesign(QWidget *widget, Change change)
+{
+    DesignLayout *layout = designerOf(widget);
+    std::optional<QRect> designed = layout ? layout->designedGeometry(widget) : std::nullopt;
+    if (!designed)
+        return false;
+    change(*designed);
+    layout->setDesignedGeometry(widget, *designed);
+    return true;
+}
+
+} // namespace
+
 QRect Zoom::designedGeometry(const QWidget *widget) const
 {
-    const DesignLayout *layout = widget ? DesignLayout::of(widget->parentWidget()) : nullptr;
+    const DesignLayout *layout = designerOf(widget);
     return layout ? layout->designedGeometry(widget).value_or(QRect()) : QRect();
 }
 
 void Zoom::setDesignedLeft(QWidget *widget, int left)
 {
-    if (!widget)
-        return;
-    DesignLayout *layout = DesignLayout::of(widget->parentWidget());
-    if (std::optional<QRect> designed = layout ? layout->designedGeometry(widget) : std::nullopt) {
-        designed->moveLeft(left);
-        layout->setDesignedGeometry(widget, *designed);
-    } else {
+    if (widget && !redesign(widget, [left](QRect &designed) { designed.moveLeft(left); }))
         widget->move(left, widget->y());
-    }
 }
 
 void Zoom::setDesignedHeight(QWidget *widget, int height)
 {
     if (!widget)
         return;
-    if (Panes *panes = Panes::of(qobject_cast<QSplitter *>(widget->parentWidget()))) {
+    if (Panes *panes = Panes::of(qobject_cast<QSplitter *>(widget->parentWidget())))
         panes->setHeight(widget, height);
-        return;
-    }
-    DesignLayout *layout = DesignLayout::of(widget->parentWidget());
-    if (std::optional<QRect> designed = layout ? layout->designedGeometry(widget) : std::nullopt) {
-        designed->setHeight(height);
-        layout->setDesignedGeometry(widget, *designed);
-    } else {
+    else if (!redesign(widget, [height](QRect &designed) { designed.setHeight(height); }))
         widget->resize(widget->width(), scaled(height, scale(widget)));
-    }
 }
 
 bool Zoom::eventFilter(QObject *watched, QEvent *event)
