@@ -79,6 +79,20 @@ QSize needed(const QLabel *label)
 
 const QString Large = QStringLiteral("16 pt");
 
+// Whether the pupil sees the whole widget: inside the page's scroll area
+// where it has one, inside the window otherwise.
+bool inSight(const QWidget *page, const QWidget *widget)
+{
+    const QWidget *view = page->window();
+    for (const QWidget *w = page; w; w = w->parentWidget()) {
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(w)) {
+            view = area->viewport();
+            break;
+        }
+    }
+    return view->rect().contains(QRect(widget->mapTo(view, QPoint(0, 0)), widget->size()));
+}
+
 } // namespace
 
 class TestZoom : public QObject
@@ -113,6 +127,8 @@ private Q_SLOTS:
     void keptZoomIsReadWithCare();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
+    void zoomInWhileInAProductCell();
+    void aboutPageReachedWhole();
     void progressPageZooms_data();
     void progressPageZooms();
 
@@ -619,22 +635,12 @@ void TestZoom::windowFitsTheScreen()
 
     window->findChild<QAction *>(QStringLiteral("WorkPageItem"))->trigger();
     QWidget *page = window->findChild<QWidget *>(QStringLiteral("WorkPage"));
-    const auto inSight = [&](QWidget *cell) {
-        QWidget *view = window.get();
-        for (QWidget *w = page; w; w = w->parentWidget()) {
-            if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
-                view = area->viewport();
-                break;
-            }
-        }
-        return view->rect().contains(QRect(cell->mapTo(view, QPoint(0, 0)), cell->size()));
-    };
     // 4567 x 7 = 31969: the multiplicand, the multiplier and each product
     // cell the pupil types into are in sight when the pupil is in them.
     QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("Emd4")), Qt::LeftButton);
     for (const QChar key : QStringLiteral("4567796913")) {
         QWidget *cell = QApplication::focusWidget();
-        QVERIFY2(inSight(cell), qPrintable(cell->objectName()));
+        QVERIFY2(inSight(page, cell), qPrintable(cell->objectName()));
         QTest::keyClick(cell, key.toLatin1());
         if (cell->objectName() == QLatin1String("Emr1"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -655,6 +661,47 @@ void TestZoom::windowFitsTheScreen()
         QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
     }
     app::keepZoom(100);
+}
+
+// Zoomed step by step while the pupil is in a product cell: where the
+// screen has no room for the zoomed sheet, the page moves into its scroll
+// area under the pupil's hands. The pupil stays in the cell and goes on.
+void TestZoom::zoomInWhileInAProductCell()
+{
+    start();
+    m_pupil->play(QStringLiteral("@Emd4 4567 7 Tab 9"));
+    QWidget *cell = m_pupil->widget(QStringLiteral("Ep2"));
+    QCOMPARE(QApplication::focusWidget(), cell);
+    MainWindow &window = *m_pupil->window;
+    const QRect available = window.screen()->availableGeometry();
+    while (window.zoom().zoom() < ui::LargestZoom) {
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QVERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(describe(window.frameGeometry()) + " on " + describe(available)));
+    }
+    // 31969: the rest of the product, each cell in sight as the pupil comes to it.
+    QWidget *page = m_pupil->widget(QStringLiteral("WorkPage"));
+    for (const QChar key : QStringLiteral("6913")) {
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        if (window.exercise().solvedCount() == 0)
+            QVERIFY2(inSight(page, QApplication::focusWidget()), qPrintable(m_pupil->focused()));
+    }
+    QCOMPARE(window.exercise().solvedCount(), 1);
+    QCOMPARE(m_pupil->errors, QStringList());
+}
+
+// Whatever the screen, the about page at actual size can be read down to
+// its last box, scrolling where the window is too short for it.
+void TestZoom::aboutPageReachedWhole()
+{
+    start();
+    m_pupil->item(QStringLiteral("AboutItem"))->trigger();
+    QWidget *about = m_pupil->widget(QStringLiteral("AboutPage"));
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(about->parentWidget()->parentWidget()))
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QWidget *last = m_pupil->widget(QStringLiteral("aboutFooterBox"));
+    QVERIFY2(inSight(about, last), qPrintable(describe(QRect(last->mapTo(about->window(), QPoint(0, 0)), last->size()))));
 }
 
 void TestZoom::progressPageZooms_data()

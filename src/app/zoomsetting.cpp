@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zoomsetting.h"
 
-#include "zoom.h"
+#include "zoomsteps.h"
 
 #include <QSettings>
 

@@ -210,13 +210,7 @@ void Form::announceFocusLater()
 
 QWidget *Form::pageOf(const QWidget *control) const
 {
-    if (!m_pages)
-        return nullptr;
-    for (QWidget *w = const_cast<QWidget *>(control); w; w = w->parentWidget()) {
-        if (m_pages->page(w->objectName()) == w)
-            return w;
-    }
-    return nullptr;
+    return m_pages ? m_pages->pageOf(control) : nullptr;
 }
 
 bool Form::canTakeFocus(const QWidget *control) const
@@ -299,42 +293,6 @@ bool Form::isShown(const QWidget *control)
     return control && !control->isHidden();
 }
 
-void Form::setLeft(QWidget *control, int left)
-{
-    if (control)
-        control->move(left, control->y());
-}
-
-void Form::setHeight(QWidget *control, int height)
-{
-    if (!control)
-        return;
-    auto *splitter = qobject_cast<QSplitter *>(control->parentWidget());
-    if (!splitter) {
-        control->resize(control->width(), height);
-        return;
-    }
-    // The last pane of a splitter fills what the others leave; a height given
-    // to it is the least it keeps.
-    const int index = splitter->indexOf(control);
-    if (index == splitter->count() - 1) {
-        control->setMinimumHeight(height);
-        return;
-    }
-    QList<int> sizes = splitter->sizes();
-    if (sizes[index] == height)
-        return;
-    int total = 0;
-    for (int size : sizes)
-        total += size;
-    sizes[index] = height;
-    int others = 0;
-    for (int i = 0; i < sizes.size() - 1; ++i)
-        others += sizes[i];
-    sizes.last() = qMax(0, total - others);
-    splitter->setSizes(sizes);
-}
-
 void Form::setEditColor(QLineEdit *edit, const QColor &color)
 {
     if (!edit || edit->palette().color(QPalette::Base) == color)
@@ -369,6 +327,18 @@ void Form::setPageContainer(PageContainer *pages)
     m_pages = pages;
     m_shownPage = pages->currentPage();
     connect(pages, &PageContainer::aboutToSelect, this, [this](QWidget *page) { m_shownPage = page; });
+    // A page moving into its scroll area takes the focus from its control
+    // for a moment, as another page would: the control is not left, and is
+    // in hand again once the page is back.
+    connect(pages, &PageContainer::aboutToMove, this, [this](QWidget *page) {
+        if (page == m_shownPage)
+            m_shownPage = nullptr;
+    });
+    connect(pages, &PageContainer::moved, this, [this, pages](QWidget *page) {
+        m_shownPage = pages->currentPage();
+        if (QWidget *control = m_parked.value(page); control && page == m_shownPage)
+            control->setFocus(Qt::OtherFocusReason);
+    });
     connect(pages, &PageContainer::pageSelected, this, [](QWidget *page) {
         QAccessibleEvent shown(page, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);

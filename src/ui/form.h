@@ -48,12 +48,10 @@ public:
     // handler can tell the pupil leaving a cell from the program moving on.
     bool focusMovedByProgram() const { return m_programFocusMoves > 0; }
 
-    // Texts, visibility, geometry and colours; a missing component is skipped.
+    // Texts, visibility and colours; a missing component is skipped.
     static void setText(QObject *component, const QString &text);
     static void setShown(QWidget *control, bool shown);
     static bool isShown(const QWidget *control);
-    static void setLeft(QWidget *control, int left);
-    static void setHeight(QWidget *control, int height);
     static void setEditColor(QLineEdit *edit, const QColor &color);
     static void setBorderNone(QLineEdit *edit);
     // The edits' default look: framed, on the window background colour.

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout.h"
 
+#include "designlayout.h"
+#include "panes.h"
 #include "widgets.h"
+#include "windowfit.h"
 #include "zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -44,10 +46,11 @@ QString translate(const char *context, const char *text)
 class Builder
 {
 public:
-    Builder(Form &form, Zoom &zoom, const char *context)
+    Builder(Form &form, Zoom &zoom, const WindowLayout &window)
         : m_form(form)
         , m_zoom(zoom)
-        , m_context(context)
+        , m_context(window.context)
+        , m_designedClient(window.clientSize)
     {
     }
 
@@ -58,15 +61,19 @@ public:
 private:
     QWidget *create(const Component &row, QWidget *parent);
     void place(const Component &row, QWidget *widget, QWidget *parent);
+    DesignLayout &layoutOf(QWidget *parent, const Component &row);
     QWidget *widget(const char *name) const;
 
     QString translated(const char *text) const { return translate(m_context, text); }
 
     Form &m_form;
-    // Fonts, pictures and the fit of labels to their texts are the zoom's:
-    // it applies them, at its scale, when a page is first seen.
+    // Fonts and pictures are the zoom's: it applies them, at its scale,
+    // when a page is first seen.
     Zoom &m_zoom;
     const char *m_context;
+    QSize m_designedClient;
+    // The pages, and whether each fills the window.
+    std::map<const QWidget *, bool> m_pages;
     std::vector<std::pair<QLabel *, const char *>> m_captions;
     std::map<QString, QWidget *> m_widgets;
     std::multimap<int, QWidget *> m_tabOrder;
@@ -118,6 +125,7 @@ QWidget *Builder::create(const Component &row, QWidget *parent)
     case Kind::Splitter: {
         auto *splitter = new QSplitter(Qt::Vertical, parent);
         splitter->setChildrenCollapsible(false);
+        new Panes(*splitter);
         return splitter;
     }
     case Kind::Ellipse:
@@ -144,52 +152,36 @@ void Builder::place(const Component &row, QWidget *widget, QWidget *parent)
         if (!pages)
             throw LayoutError(std::string("the page \"") + row.name + "\" stands outside a page container");
         pages->addPage(widget);
+        m_pages.emplace(widget, row.fillsWindow);
         return;
     }
-    if (auto *splitter = qobject_cast<QSplitter *>(parent)) {
-        splitter->addWidget(widget);
-        const int index = splitter->indexOf(widget);
-        splitter->setStretchFactor(index, row.align == Align::Client ? 1 : 0);
-        if (row.align == Align::Top) {
-            QList<int> sizes = splitter->sizes();
-            sizes[index] = row.geometry.height();
-            splitter->setSizes(sizes);
+    if (Panes *panes = Panes::of(qobject_cast<QSplitter *>(parent))) {
+        panes->add(widget, row.align, row.geometry.height());
+        return;
+    }
+    DesignLayout &layout = layoutOf(parent, row);
+    if (row.margin)
+        layout.setDesignedMargin(row.margin);
+    layout.addDesigned(widget, row.kind, row.align, row.geometry);
+}
+
+// A page's layout is made with its first component, a panel's the same way,
+// following the page it stands on.
+DesignLayout &Builder::layoutOf(QWidget *parent, const Component &row)
+{
+    if (DesignLayout *layout = DesignLayout::of(parent))
+        return *layout;
+    if (!parent->layout()) {
+        if (const auto page = m_pages.find(parent); page != m_pages.end())
+            return *new DesignLayout(parent, m_designedClient, page->second);
+        for (QWidget *above = parent->parentWidget(); above; above = above->parentWidget()) {
+            if (m_pages.contains(above)) {
+                if (DesignLayout *page = DesignLayout::of(above))
+                    return *new DesignLayout(parent, *page);
+            }
         }
-        return;
     }
-    switch (row.align) {
-    case Align::None:
-        widget->setGeometry(row.geometry);
-        return;
-    case Align::Top:
-    case Align::Client: {
-        auto *layout = qobject_cast<QVBoxLayout *>(parent->layout());
-        if (!layout) {
-            layout = new QVBoxLayout(parent);
-            layout->setSpacing(0);
-            layout->setContentsMargins(row.margin, row.margin, row.margin, row.margin);
-        }
-        if (row.align == Align::Top) {
-            widget->setFixedHeight(row.geometry.height());
-            layout->addWidget(widget);
-        } else {
-            layout->addWidget(widget, 1);
-        }
-        return;
-    }
-    case Align::Right: {
-        auto *layout = qobject_cast<QHBoxLayout *>(parent->layout());
-        if (!layout) {
-            layout = new QHBoxLayout(parent);
-            layout->setSpacing(0);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->addStretch(1);
-        }
-        widget->setFixedWidth(row.geometry.width());
-        layout->addWidget(widget);
-        return;
-    }
-    }
+    throw LayoutError(std::string("the component \"") + row.name + "\" stands on no page of the layout");
 }
 
 void Builder::add(const Component &row)
@@ -309,8 +301,8 @@ Zoom &applyLayout(Form &form, const WindowLayout &window, std::span<const Compon
     form.setWindowTitle(translate(window.context, window.caption));
     form.setWindowIcon(QIcon(QString::fromLatin1(window.icon)));
 
-    auto *zoom = new Zoom(form, window.clientSize, zoomPercent);
-    Builder builder(form, *zoom, window.context);
+    auto *zoom = new Zoom(form, zoomPercent);
+    Builder builder(form, *zoom, window);
     for (const Component &row : components)
         builder.add(row);
     builder.chainTabOrder();

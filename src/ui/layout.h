@@ -5,7 +5,8 @@
 // the window is created. Rows name their parent, which comes earlier in the
 // table, and carry a role of the window's own, by which the window binds the
 // component's events to its handlers. The table holds the designed geometry
-// and fonts; the window shows them times its zoom (zoom.h).
+// and fonts; each page and panel is laid out times its scale by a
+// DesignLayout (designlayout.h), dressed in fonts of that scale (zoom.h).
 
 #include "form.h"
 

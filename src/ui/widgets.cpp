@@ -148,7 +148,8 @@ void PageContainer::addPage(QWidget *page)
 
 namespace {
 
-// The page an entry of the stack shows: the entry, or the page in its scroll area.
+// The page an entry of the stack shows: the entry, or the page in its scroll
+// area; nullptr for an area that is taking its page's place and holds none yet.
 QWidget *pageIn(QWidget *entry)
 {
     if (auto *area = qobject_cast<QScrollArea *>(entry))
@@ -162,13 +163,22 @@ QWidget *PageContainer::page(const QString &name) const
 {
     for (int i = 0; i < m_stack->count(); ++i) {
         QWidget *page = pageIn(m_stack->widget(i));
-        if (page->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        if (page && page->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return page;
     }
     return nullptr;
 }
 
-QWidget *PageContainer::entryOf(QWidget *page) const
+QWidget *PageContainer::pageOf(const QWidget *widget) const
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (entryOf(w))
+            return const_cast<QWidget *>(w);
+    }
+    return nullptr;
+}
+
+QWidget *PageContainer::entryOf(const QWidget *page) const
 {
     for (int i = 0; i < m_stack->count(); ++i) {
         if (pageIn(m_stack->widget(i)) == page)
@@ -187,33 +197,60 @@ QSize PageContainer::pageSize() const
     return m_stack->size();
 }
 
-void PageContainer::setContentSize(QWidget *page, QSize size)
+QWidgetList PageContainer::pages() const
+{
+    QWidgetList pages;
+    for (int i = 0; i < m_stack->count(); ++i) {
+        if (QWidget *page = pageIn(m_stack->widget(i)))
+            pages << page;
+    }
+    return pages;
+}
+
+bool PageContainer::scrolls(const QWidget *page) const
+{
+    const QWidget *entry = entryOf(page);
+    return entry && entry != page;
+}
+
+void PageContainer::scroll(QWidget *page)
 {
     QWidget *entry = entryOf(page);
     if (!entry)
         return;
-    if (entry == page) {
-        // The window is never smaller than the container's minimum.
-        if (size.width() <= minimumWidth() && size.height() <= minimumHeight())
-            return;
-        const int index = m_stack->indexOf(page);
-        const bool current = m_stack->currentWidget() == page;
-        auto *area = new QScrollArea;
-        area->setObjectName(QStringLiteral("qt_scrollarea_") + page->objectName());
-        area->setFrameShape(QFrame::NoFrame);
-        area->setWidgetResizable(true);
-        // The page's own controls keep the focus chain; the wheel and the
-        // scroll bars scroll.
-        area->setFocusPolicy(Qt::NoFocus);
-        // The area takes the page's place before the page leaves the stack,
-        // so that no other page is shown meanwhile.
-        m_stack->insertWidget(index, area);
-        if (current)
-            m_stack->setCurrentWidget(area);
-        m_stack->removeWidget(page);
-        area->setWidget(page);
+    if (entry != page) {
+        // The area hears of the page's new least size only when the event
+        // loop comes to it; the pupil's next key finds it scrolling already.
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(entry, &request);
+        return;
     }
-    page->setMinimumSize(size);
+    Q_EMIT aboutToMove(page);
+    const int index = m_stack->indexOf(page);
+    const bool current = m_stack->currentWidget() == page;
+    auto *area = new QScrollArea;
+    area->setObjectName(QStringLiteral("qt_scrollarea_") + page->objectName());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    // The page's own controls keep the focus chain; the wheel and the
+    // scroll bars scroll.
+    area->setFocusPolicy(Qt::NoFocus);
+    // The area takes the page's place before the page leaves the stack,
+    // so that no other page is shown meanwhile.
+    m_stack->insertWidget(index, area);
+    if (current)
+        m_stack->setCurrentWidget(area);
+    m_stack->removeWidget(page);
+    // The area shows the page it takes in; the page is laid out when the
+    // pupil is to see it, not for the move.
+    QLayout *layout = page->layout();
+    const bool laysOut = layout && layout->isEnabled();
+    if (laysOut)
+        layout->setEnabled(false);
+    area->setWidget(page);
+    if (laysOut)
+        layout->setEnabled(true);
+    Q_EMIT moved(page);
 }
 
 bool PageContainer::selectPage(const QString &name)
@@ -223,6 +260,10 @@ bool PageContainer::selectPage(const QString &name)
         return false;
     if (next == currentPage())
         return true;
+    // The page takes its room before anyone looks at it, so that what
+    // stands on it is placed once.
+    if (QWidget *entry = entryOf(next); entry == next)
+        next->setGeometry(m_stack->contentsRect());
     Q_EMIT aboutToSelect(next);
     m_stack->setCurrentWidget(entryOf(next));
     Q_EMIT pageSelected(next);

@@ -67,21 +67,29 @@ public:
 
     void addPage(QWidget *page);
     QWidget *page(const QString &name) const;
+    // The page the widget stands on, or nullptr.
+    QWidget *pageOf(const QWidget *widget) const;
     QWidget *currentPage() const;
+    QWidgetList pages() const;
     // The room a page has, scroll bars aside.
     QSize pageSize() const;
-    // A page whose components reach that far; one larger than the container
-    // scrolls. The scroll area is made only for a page that needs it.
-    void setContentSize(QWidget *page, QSize size);
+    // The page scrolls from now on, as large as its layout needs at least.
+    // The scroll area is made only for a page that needs it.
+    void scroll(QWidget *page);
+    bool scrolls(const QWidget *page) const;
     // Shows the page of that name and hides the one shown before; false for an unknown name.
     bool selectPage(const QString &name);
 
 Q_SIGNALS:
     void aboutToSelect(QWidget *page);
     void pageSelected(QWidget *page);
+    // The page moves into its scroll area, which takes the focus from it
+    // for a moment.
+    void aboutToMove(QWidget *page);
+    void moved(QWidget *page);
 
 private:
-    QWidget *entryOf(QWidget *page) const;
+    QWidget *entryOf(const QWidget *page) const;
 
     QStackedWidget *m_stack;
 };
