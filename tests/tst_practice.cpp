@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "learner.h"
 #include "practice.h"
 #include "progress.h"
 
@@ -11,9 +12,9 @@
 #include <vector>
 
 using engine::ExerciseResult;
+using engine::Learner;
 using engine::MultiplierChoice;
 using engine::Practice;
-using engine::Progress;
 using engine::SetExercise;
 using engine::StepKind;
 
@@ -61,23 +62,25 @@ ExerciseResult worked(int multiplicand, int multiplier, std::optional<StepKind> 
     return result;
 }
 
-// Ten exercises of each multiplier with the digits asked for, all right
-// the first time but for the columns of one rule.
-Progress sessionWeakAt(int weakMultiplier, StepKind weakKind, int digits)
+// Ten exercises of each multiplier with the digits asked for on day 0, all
+// right the first time but for the columns of one rule: every other rule
+// in play is mastered, and due for review from day 1.
+Learner learnerWeakAt(int weakMultiplier, StepKind weakKind, int digits)
 {
     constexpr int spread[] = {1234, 5678, 9012, 3456, 7890, 2468, 1357, 9753, 8642, 5050};
     int divisor = 1;
     for (int d = digits; d < 4; ++d)
         divisor *= 10;
-    Progress progress;
+    Learner learner;
     for (int multiplier = 0; multiplier <= 9; ++multiplier) {
         for (const int four : spread) {
             const int multiplicand = std::max(four / divisor, 1);
-            progress.add(worked(multiplicand, multiplier,
-                                multiplier == weakMultiplier ? std::optional(weakKind) : std::nullopt));
+            learner.record(worked(multiplicand, multiplier,
+                                  multiplier == weakMultiplier ? std::optional(weakKind) : std::nullopt),
+                           0);
         }
     }
-    return progress;
+    return learner;
 }
 
 QByteArray choiceName(MultiplierChoice choice)
@@ -107,6 +110,7 @@ private Q_SLOTS:
     void repeatableBySeed();
     void neverTheSameTwiceInARow_data();
     void neverTheSameTwiceInARow();
+    void favoursTheWeakMultiplier_data();
     void favoursTheWeakMultiplier();
     void favoursTheWeakColumns_data();
     void favoursTheWeakColumns();
@@ -151,13 +155,13 @@ void TestPractice::keepsToDigitsAndGroup()
     QFETCH(int, digits);
     QFETCH(MultiplierChoice, choice);
     const std::vector<int> group = engine::multipliersOf(choice);
-    const Progress nothingYet;
+    const Learner nothingYet;
     Practice practice(20261213);
     std::map<int, int> byMultiplier;
     std::set<int> leadingDigits;
     constexpr int draws = 600;
     for (int i = 0; i < draws; ++i) {
-        const SetExercise set = practice.next(digits, choice, nothingYet);
+        const SetExercise set = practice.next(digits, choice, nothingYet, 0);
         QCOMPARE(digitsOf(set.multiplicand), digits);
         QVERIFY(set.multiplicand > 0);
         QVERIFY2(std::find(group.begin(), group.end(), set.multiplier) != group.end(),
@@ -175,16 +179,16 @@ void TestPractice::repeatableBySeed()
 {
     const auto play = [](std::uint64_t seed) {
         Practice practice(seed);
-        Progress progress;
+        Learner learner;
         std::vector<SetExercise> sets;
         for (int i = 0; i < 300; ++i) {
             const MultiplierChoice choice = everyChoice[i % std::size(everyChoice)];
-            const SetExercise set = practice.next(1 + i % 4, choice, progress);
+            const SetExercise set = practice.next(1 + i % 4, choice, learner, i / 50);
             // Every third one goes wrong at the units, so that comebacks are drawn too.
             const ExerciseResult result =
                 worked(set.multiplicand, set.multiplier, i % 3 == 0 ? std::optional(StepKind::FirstNumber) : std::nullopt);
             practice.finished(result);
-            progress.add(result);
+            learner.record(result, i / 50);
             sets.push_back(set);
         }
         return sets;
@@ -198,23 +202,29 @@ void TestPractice::neverTheSameTwiceInARow_data()
 {
     QTest::addColumn<MultiplierChoice>("choice");
     QTest::addColumn<bool>("slips");
+    QTest::addColumn<int>("weakMultiplier");
     for (const MultiplierChoice choice : {MultiplierChoice::ZeroOneTwo, MultiplierChoice::ThreeFour,
                                           MultiplierChoice::EightNine, MultiplierChoice::WhatIGetWrong}) {
-        QTest::addRow("%s", choiceName(choice).constData()) << choice << false;
-        QTest::addRow("%s, every one with a slip", choiceName(choice).constData()) << choice << true;
+        QTest::addRow("%s", choiceName(choice).constData()) << choice << false << 0;
+        QTest::addRow("%s, every one with a slip", choiceName(choice).constData()) << choice << true << 0;
     }
+    QTest::newRow("what I get wrong, one-digit product of 9") << MultiplierChoice::WhatIGetWrong << false << 9;
+    QTest::newRow("what I get wrong, one-digit product of 9, every one with a slip")
+        << MultiplierChoice::WhatIGetWrong << true << 9;
 }
 
 void TestPractice::neverTheSameTwiceInARow()
 {
     QFETCH(MultiplierChoice, choice);
     QFETCH(bool, slips);
-    // Only 0 is ever got wrong: the weak-spot draw narrows to a handful.
-    Progress progress = sessionWeakAt(0, StepKind::SingleDigitProduct, 1);
+    QFETCH(int, weakMultiplier);
+    // Only one rule is ever got wrong: What I Get Wrong narrows to a handful,
+    // or to a single exercise (9 x 1 is the only one-digit product of 9).
+    const Learner learner = learnerWeakAt(weakMultiplier, StepKind::SingleDigitProduct, 1);
     Practice practice(7);
     std::optional<SetExercise> before;
     for (int i = 0; i < 2000; ++i) {
-        const SetExercise set = practice.next(1, choice, progress);
+        const SetExercise set = practice.next(1, choice, learner, 0);
         QVERIFY2(set != before, qPrintable(QStringLiteral("%1 x %2 after %3").arg(set.multiplicand).arg(set.multiplier).arg(i)));
         if (slips) {
             const std::vector<StepKind> kinds = columnKinds(set.multiplicand, set.multiplier);
@@ -224,18 +234,39 @@ void TestPractice::neverTheSameTwiceInARow()
     }
 }
 
+void TestPractice::favoursTheWeakMultiplier_data()
+{
+    QTest::addColumn<int>("today");
+    QTest::addColumn<int>("leastOfSeven");
+    QTest::addColumn<int>("leastOfOthers");
+    QTest::addColumn<int>("mostOfOthers");
+    constexpr int draws = 1000;
+    QTest::newRow("the same day: only the rule not mastered") << 0 << draws << 0 << 0;
+    // The middle step of 7 weighs about 0.84, each other multiplier's
+    // review ReviewWeight (0.1): 7 is drawn about half the time.
+    QTest::newRow("the next day: reviews of the others as well") << 1 << 4 * draws / 10 << 10 << draws / 10;
+}
+
 void TestPractice::favoursTheWeakMultiplier()
 {
-    const Progress progress = sessionWeakAt(7, StepKind::MiddleNumber, 3);
-    QCOMPARE(progress.byRule(7, StepKind::MiddleNumber).rightFirstTime, 0);
+    QFETCH(int, today);
+    QFETCH(int, leastOfSeven);
+    QFETCH(int, leastOfOthers);
+    QFETCH(int, mostOfOthers);
+    const Learner learner = learnerWeakAt(7, StepKind::MiddleNumber, 3);
+    QVERIFY(!learner.mastered({7, StepKind::MiddleNumber}));
+    QVERIFY(learner.mastered({7, StepKind::FirstNumber}));
     Practice practice(99);
     std::map<int, int> byMultiplier;
     constexpr int draws = 1000;
     for (int i = 0; i < draws; ++i)
-        ++byMultiplier[practice.next(3, MultiplierChoice::WhatIGetWrong, progress).multiplier];
-    QVERIFY2(byMultiplier[7] > 2.5 * draws / 10, qPrintable(QString::number(byMultiplier[7])));
-    for (int multiplier = 0; multiplier <= 9; ++multiplier)
-        QVERIFY2(byMultiplier[multiplier] >= 10, qPrintable(QString::number(multiplier)));
+        ++byMultiplier[practice.next(3, MultiplierChoice::WhatIGetWrong, learner, today).multiplier];
+    QVERIFY2(byMultiplier[7] >= leastOfSeven, qPrintable(QString::number(byMultiplier[7])));
+    for (int multiplier = 0; multiplier <= 9; ++multiplier) {
+        if (multiplier != 7)
+            QVERIFY2(byMultiplier[multiplier] >= leastOfOthers && byMultiplier[multiplier] <= mostOfOthers,
+                     qPrintable(QStringLiteral("%1 drawn %2 times").arg(multiplier).arg(byMultiplier[multiplier])));
+    }
 }
 
 void TestPractice::favoursTheWeakColumns_data()
@@ -261,12 +292,12 @@ void TestPractice::favoursTheWeakColumns()
         withKind += hasColumnOf({m, multiplier}, kind);
     const double uniformShare = double(withKind) / (smallest * 9);
 
-    const Progress progress = sessionWeakAt(multiplier, kind, digits);
+    const Learner learner = learnerWeakAt(multiplier, kind, digits);
     Practice practice(5);
     int drawn = 0;
     int drawnWithKind = 0;
     for (int i = 0; i < 1000; ++i) {
-        const SetExercise set = practice.next(digits, MultiplierChoice::WhatIGetWrong, progress);
+        const SetExercise set = practice.next(digits, MultiplierChoice::WhatIGetWrong, learner, 0);
         if (set.multiplier != multiplier)
             continue;
         ++drawn;
@@ -300,7 +331,7 @@ void TestPractice::slipsComeBack()
     QFETCH(int, multiplier);
     QFETCH(StepKind, kind);
     QFETCH(int, digits);
-    const Progress progress;
+    const Learner learner;
     // A draw can match by chance, so a comeback only shows over many seeds:
     // it is there by the fourth draw every time, but not always by the second.
     constexpr int seeds = 40;
@@ -310,7 +341,7 @@ void TestPractice::slipsComeBack()
         practice.finished(worked(multiplicand, multiplier, kind));
         bool cameBack = false;
         for (int i = 0; i < 4; ++i) {
-            const SetExercise set = practice.next(digits, choice, progress);
+            const SetExercise set = practice.next(digits, choice, learner, 0);
             cameBack = cameBack
                 || (set.multiplier == multiplier && set.multiplicand != multiplicand
                     && digitsOf(set.multiplicand) == digits && hasColumnOf(set, kind));
@@ -324,13 +355,13 @@ void TestPractice::slipsComeBack()
 
 void TestPractice::comebackWaitsForItsGroup()
 {
-    const Progress progress;
+    const Learner learner;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         Practice practice(seed);
         practice.finished(worked(352, 6, StepKind::MiddleNumber));
         for (int i = 0; i < 6; ++i)
-            QCOMPARE_NE(practice.next(3, MultiplierChoice::EightNine, progress).multiplier, 6);
-        const SetExercise set = practice.next(3, MultiplierChoice::FiveSixSeven, progress);
+            QCOMPARE_NE(practice.next(3, MultiplierChoice::EightNine, learner, 0).multiplier, 6);
+        const SetExercise set = practice.next(3, MultiplierChoice::FiveSixSeven, learner, 0);
         QCOMPARE(set.multiplier, 6);
         QCOMPARE_NE(set.multiplicand, 352);
     }

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDate>
 #include <QMenu>
 
 void MainWindow::keepRecord(const QString &path, const QString &pupil, const QString &newcomer)
@@ -22,6 +23,7 @@ void MainWindow::keepRecord(const QString &path, const QString &pupil, const QSt
                 if (!m_pupilLoaded.isEmpty() && name != m_pupilLoaded)
                     startSession();
                 m_pupilLoaded = name;
+                m_session.setToday(int(QDate(1970, 1, 1).daysTo(QDate::currentDate())));
                 m_session.restore(earlier);
                 applySettings(settings);
                 updatePupilMenu();

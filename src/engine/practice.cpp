@@ -8,16 +8,11 @@ namespace engine {
 
 namespace {
 
-constexpr double weaknessFloor = 0.05;
-constexpr int candidateCount = 4;
 constexpr std::size_t mostComebacks = 5;
-
-// The chance of a wrong first try after the tries seen, starting from one
-// wrong and one right in advance (so 0.5 before any try).
-double weakness(const Tally &tally)
-{
-    return std::max(weaknessFloor, (tally.wrongFirstTime() + 1.0) / (tally.firstTries + 2.0));
-}
+// Draws of a multiplicand before all of them are looked at for a skill's
+// column: a skill in few products (a one-digit product of 9 has a single
+// multiplicand) is then still found, and one in most costs a draw or two.
+constexpr int blindDraws = 16;
 
 int smallestOf(int digits)
 {
@@ -43,6 +38,12 @@ std::vector<StepKind> columnKinds(const SetExercise &exercise)
     return kinds;
 }
 
+bool hasColumnOf(const SetExercise &exercise, StepKind wanted)
+{
+    const std::vector<StepKind> kinds = columnKinds(exercise);
+    return std::find(kinds.begin(), kinds.end(), wanted) != kinds.end();
+}
+
 bool hasColumnOf(const SetExercise &exercise, const std::vector<StepKind> &wanted)
 {
     const std::vector<StepKind> kinds = columnKinds(exercise);
@@ -51,7 +52,34 @@ bool hasColumnOf(const SetExercise &exercise, const std::vector<StepKind> &wante
     });
 }
 
+// Which skills each count of digits puts in play, found once by working
+// out every exercise.
+using InPlay = std::array<std::array<bool, SkillCount>, MultiplicandCells>;
+
+InPlay skillsInPlay()
+{
+    InPlay inPlay{};
+    for (int digits = 1; digits <= MultiplicandCells; ++digits) {
+        for (int multiplier = 0; multiplier <= 9; ++multiplier) {
+            for (int number = smallestOf(digits); number <= largestOf(digits); ++number) {
+                for (const StepKind kind : columnKinds({number, multiplier}))
+                    inPlay[std::size_t(digits - 1)][std::size_t(skillIndex({multiplier, kind}))] = true;
+            }
+        }
+    }
+    return inPlay;
+}
+
 } // namespace
+
+bool skillInPlay(Skill skill, int digits)
+{
+    static const InPlay inPlay = skillsInPlay();
+    const int index = skillIndex(skill);
+    if (index < 0 || digits < 1 || digits > MultiplicandCells)
+        return false;
+    return inPlay[std::size_t(digits - 1)][std::size_t(index)];
+}
 
 std::vector<int> multipliersOf(MultiplierChoice choice)
 {
@@ -96,12 +124,18 @@ std::size_t Practice::weighted(const std::vector<double> &weights)
         total += weight;
     const double unit = double(random_() >> 11) * 0x1.0p-53; // 0 <= unit < 1
     double point = unit * total;
-    for (std::size_t i = 0; i + 1 < weights.size(); ++i) {
+    // Rounding can carry the point past the last weight; it then falls on
+    // the last that has any, never on one of weight nought.
+    std::size_t lastWeighing = weights.size() - 1;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] <= 0)
+            continue;
         if (point < weights[i])
             return i;
         point -= weights[i];
+        lastWeighing = i;
     }
-    return weights.size() - 1;
+    return lastWeighing;
 }
 
 int Practice::drawMultiplicand(int digits, int multiplier)
@@ -113,7 +147,7 @@ int Practice::drawMultiplicand(int digits, int multiplier)
     return drawn;
 }
 
-SetExercise Practice::next(int digits, MultiplierChoice choice, const Progress &progress)
+SetExercise Practice::next(int digits, MultiplierChoice choice, const Learner &learner, int today)
 {
     digits = std::clamp(digits, 1, MultiplicandCells);
     const std::vector<int> group = multipliersOf(choice);
@@ -126,7 +160,7 @@ SetExercise Practice::next(int digits, MultiplierChoice choice, const Progress &
         exercise = comeback(*due, digits);
         comebacks_.erase(due);
     } else if (choice == MultiplierChoice::WhatIGetWrong) {
-        exercise = atWeakSpots(digits, progress);
+        exercise = atWeakSpots(digits, group, learner, today);
     } else {
         exercise = fromGroup(digits, group);
     }
@@ -174,35 +208,50 @@ SetExercise Practice::fromGroup(int digits, const std::vector<int> &group)
     return {drawMultiplicand(digits, multiplier), multiplier};
 }
 
-SetExercise Practice::atWeakSpots(int digits, const Progress &progress)
+int Practice::drawMultiplicandWith(int digits, Skill skill)
 {
-    const std::vector<int> multipliers = multipliersOf(MultiplierChoice::WhatIGetWrong);
-    std::vector<double> byMultiplier;
-    for (const int m : multipliers)
-        byMultiplier.push_back(weakness(progress.byMultiplier(m)));
-    const int multiplier = multipliers[weighted(byMultiplier)];
-
-    constexpr std::array kinds{StepKind::FirstNumber, StepKind::MiddleNumber, StepKind::LastNumber,
-                               StepKind::SingleDigitProduct};
-    std::array<double, kinds.size()> byKind{};
-    for (const StepKind kind : kinds)
-        byKind[std::size_t(kind)] = weakness(progress.byRule(multiplier, kind));
-    std::array<double, ProductCells + 1> byPosition{};
-    for (int p = 1; p <= ProductCells; ++p)
-        byPosition[std::size_t(p)] = weakness(progress.byColumn(multiplier, p));
-
-    std::vector<SetExercise> candidates;
-    std::vector<double> weights;
-    for (int c = 0; c < candidateCount; ++c) {
-        const SetExercise candidate{drawMultiplicand(digits, multiplier), multiplier};
-        const std::vector<StepKind> columns = columnKinds(candidate);
-        double weight = 0;
-        for (std::size_t p = 1; p <= columns.size(); ++p)
-            weight += byKind[std::size_t(columns[p - 1])] * byPosition[p];
-        candidates.push_back(candidate);
-        weights.push_back(weight);
+    for (int draw = 0; draw < blindDraws; ++draw) {
+        const int drawn = drawMultiplicand(digits, skill.multiplier);
+        if (hasColumnOf({drawn, skill.multiplier}, skill.kind))
+            return drawn;
     }
-    return candidates[weighted(weights)];
+    std::vector<int> fitting;
+    for (int number = smallestOf(digits); number <= largestOf(digits); ++number) {
+        const SetExercise candidate{number, skill.multiplier};
+        if (candidate != last_ && hasColumnOf(candidate, skill.kind))
+            fitting.push_back(number);
+    }
+    // The one fitting multiplicand was set just before.
+    if (fitting.empty())
+        return drawMultiplicand(digits, skill.multiplier);
+    return fitting[std::size_t(uniform(0, int(fitting.size()) - 1))];
+}
+
+SetExercise Practice::atWeakSpots(int digits, const std::vector<int> &group, const Learner &learner, int today)
+{
+    const auto weight = [&](Skill skill) {
+        if (!skillInPlay(skill, digits))
+            return 0.0;
+        if (!learner.mastered(skill))
+            return 1 - learner.state(skill).learned;
+        return learner.dueForReview(skill, today) ? ReviewWeight : 0.0;
+    };
+    std::vector<double> byMultiplier;
+    for (const int multiplier : group) {
+        double heaviest = 0;
+        for (const StepKind kind : StepKinds)
+            heaviest = std::max(heaviest, weight({multiplier, kind}));
+        byMultiplier.push_back(heaviest);
+    }
+    if (std::all_of(byMultiplier.begin(), byMultiplier.end(), [](double w) { return w <= 0; }))
+        return fromGroup(digits, group);
+    const int multiplier = group[weighted(byMultiplier)];
+
+    std::vector<double> byKind;
+    for (const StepKind kind : StepKinds)
+        byKind.push_back(weight({multiplier, kind}));
+    const Skill skill{multiplier, StepKinds[weighted(byKind)]};
+    return {drawMultiplicandWith(digits, skill), multiplier};
 }
 
 } // namespace engine

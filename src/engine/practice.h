@@ -4,6 +4,7 @@
 // The exercises the tutor sets: drawn from a group of multipliers, or
 // leaning towards what the pupil gets wrong, with slips brought back later.
 
+#include "learner.h"
 #include "progress.h"
 
 #include <cstdint>
@@ -25,18 +26,31 @@ struct SetExercise {
     friend bool operator==(const SetExercise &, const SetExercise &) = default;
 };
 
+// What I Get Wrong weighs a mastered skill due for review as much as a
+// skill nine tenths learned: what is not mastered comes first, a rule never
+// tried weighing eight times as much, and the day's reviews still come
+// back among it rather than wait until everything else is mastered.
+inline constexpr double ReviewWeight = 0.1;
+
+// Whether an exercise with a multiplicand of `digits` digits (1 to 4) can
+// have a column of the skill: never the first step of 0, whose products
+// are all one digit, nor the last step of 1, nor a middle step of a single
+// digit.
+bool skillInPlay(Skill skill, int digits);
+
 // The same seed and the same calls give the same exercises on any machine:
 // the draws use std::mt19937_64, whose output the standard fixes, and map
 // it to ranges here rather than through the library's distributions.
 //
-// WhatIGetWrong draws the multiplier with a weight that grows with the share
-// of its product columns the pupil got wrong at the first try, counted as
-// if there had been one wrong and one right try more and never below 0.05,
-// so an unseen rule still comes up and a mastered one fades but stays. Then
-// it draws four multiplicands and keeps one with a chance proportional to
-// the sum over its product columns of the weakness at the column's step
-// kind times that at its position, so that the columns where both are weak
-// count most.
+// WhatIGetWrong sets exercises by what the learner has not mastered yet.
+// Each skill the digits put in play weighs the chance that it is not
+// learned if it is not mastered, ReviewWeight if it is mastered and due
+// for review, and nothing otherwise. A multiplier is drawn with the weight
+// of its heaviest skill, so that one weak rule is enough to bring it up
+// and a multiplier of few steps (0 has only one) is not drawn less for
+// that; then one of its skills with its weight, and a multiplicand whose
+// product has a column of that skill. Once everything in play is mastered
+// and nothing is due, the multipliers are drawn as All draws them.
 //
 // An exercise finished with wrong tries comes back after two or three other
 // exercises: the same multiplier, another multiplicand of the digits then
@@ -52,7 +66,8 @@ public:
     // A multiplicand of `digits` digits (1 to 4, no leading zero; a count
     // outside is taken as the nearest of them) and a multiplier of the
     // choice, never the exercise returned just before.
-    SetExercise next(int digits, MultiplierChoice choice, const Progress &progress);
+    // WhatIGetWrong reads the learner, and what is due for review today.
+    SetExercise next(int digits, MultiplierChoice choice, const Learner &learner, int today);
 
     // How an exercise ended, so that one with wrong tries comes back.
     void finished(const ExerciseResult &result);
@@ -68,10 +83,11 @@ private:
     int uniform(int low, int high); // low..high, both included
     std::size_t weighted(const std::vector<double> &weights);
     int drawMultiplicand(int digits, int multiplier); // not the last exercise again
+    int drawMultiplicandWith(int digits, Skill skill);
 
     SetExercise comeback(const Comeback &due, int digits);
     SetExercise fromGroup(int digits, const std::vector<int> &group);
-    SetExercise atWeakSpots(int digits, const Progress &progress);
+    SetExercise atWeakSpots(int digits, const std::vector<int> &group, const Learner &learner, int today);
 
     std::mt19937_64 random_;
     std::deque<Comeback> comebacks_;

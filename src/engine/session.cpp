@@ -147,6 +147,7 @@ void Session::record(ExerciseResult result)
 {
     result.time = localTime();
     result.seconds = seconds();
+    m_learner.record(result, m_today);
     m_practice.finished(result);
     if (m_keeper)
         m_keeper(result);
@@ -164,13 +165,15 @@ void Session::leaveExercise()
 
 void Session::restore(const std::vector<ExerciseResult> &earlier)
 {
-    for (const ExerciseResult &result : earlier)
+    for (const ExerciseResult &result : earlier) {
+        m_learner.record(result, dayOf(result.time).value_or(m_today));
         m_allDays.add(result);
+    }
 }
 
 Outcome Session::setNext()
 {
-    const SetExercise next = m_practice.next(m_digits, m_multipliers, m_allDays);
+    const SetExercise next = m_practice.next(m_digits, m_multipliers, m_learner, m_today);
     return stepped(m_exercise.set(next.multiplicand, next.multiplier));
 }
 

@@ -8,6 +8,7 @@
 // exercise does, and the window shows the session as it then stands.
 
 #include "exercise.h"
+#include "learner.h"
 #include "practice.h"
 #include "progress.h"
 #include "stopwatch.h"
@@ -36,10 +37,22 @@ public:
     int recorded() const { return m_recorded; }
 
     // Exercises of earlier sessions, oldest first: the tutor sets the next
-    // exercises knowing them.
+    // exercises knowing them, and the learner traces them on the days of
+    // their times.
     void restore(const std::vector<ExerciseResult> &earlier);
     // Hears of every exercise as it goes into the record, to keep it.
     void setKeeper(std::function<void(const ExerciseResult &)> keeper) { m_keeper = std::move(keeper); }
+
+    // ---- What the pupil has mastered -------------------------------------
+    // Traced from every exercise recorded; What I Get Wrong sets by it.
+    const Learner &learner() const { return m_learner; }
+    // A learner kept from earlier days takes over.
+    void setLearner(const Learner &learner) { m_learner = learner; }
+    // The day the exercises are recorded on and reviews fall due by, counted
+    // as dayOf counts the day of a record's time (days since 1 January 1970
+    // of the local date); the caller keeps the calendar. 0 until set.
+    int today() const { return m_today; }
+    void setToday(int day) { m_today = day; }
 
     // ---- What the tutor sets -------------------------------------------
     int digits() const { return m_digits; }
@@ -88,6 +101,8 @@ private:
     Progress m_progress;
     Progress m_allDays;
     std::function<void(const ExerciseResult &)> m_keeper;
+    Learner m_learner;
+    int m_today = 0;
     Clock m_clock;
     Stopwatch m_stopwatch;
     int m_productsTimed = 0;
