@@ -945,14 +945,6 @@ Wie viele Ziffern der Multiplikand hat, wählst du unter Üben/ Ziffern, und wel
 Hast du eine Aufgabe gelöst, kommt sofort die nächste.</translation>
     </message>
     <message>
-        <source>Practice/ Multipliers/ What I Get Wrong
-The tutor notes every digit you get wrong the first time, by multiplier and by step, and sets more exercises with the rules you find hardest.
-An exercise you slipped on comes back a few exercises later with new numbers.</source>
-        <translation>Üben/ Multiplikatoren/ Was ich falsch mache
-Das Programm merkt sich jede Ziffer, die beim ersten Versuch falsch ist, nach Multiplikator und nach Schritt, und stellt mehr Aufgaben mit den Regeln, die dir am schwersten fallen.
-Eine Aufgabe mit einem Fehler kommt ein paar Aufgaben später mit neuen Zahlen wieder.</translation>
-    </message>
-    <message>
         <source>The keyboard
 F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
 TAB moves between the cells of the work page.
@@ -983,6 +975,14 @@ Die Datei hat eine Zeile für jede gelöste Aufgabe: wann, die Zahlen, die Sekun
     <message>
         <source>It needs no network. It keeps your name and your exercises on this computer, so that it knows what you have learned; nothing leaves the computer unless you save your progress.</source>
         <translation>Es braucht kein Internet. Es merkt sich deinen Namen und deine Aufgaben auf diesem Computer, damit es weiß, was du schon gelernt hast. Nichts verlässt den Computer, außer du speicherst deinen Fortschritt.</translation>
+    </message>
+    <message>
+        <source>Practice/ Multipliers/ What I Get Wrong
+The tutor remembers from day to day which rules you know well and which you still get wrong, and sets more exercises with the rules you have not learned yet.
+A rule you know well comes back now and then, after a day, a few days, then weeks, so that you keep it; an exercise you slipped on comes back a few exercises later with new numbers.</source>
+        <translation>Üben/ Multiplikatoren/ Was ich falsch mache
+Das Programm merkt sich von Tag zu Tag, welche Regeln du schon gut kannst und bei welchen du dich noch irrst, und stellt mehr Aufgaben mit den Regeln, die du noch nicht gelernt hast.
+Eine Regel, die du gut kannst, kommt ab und zu wieder, nach einem Tag, nach ein paar Tagen, dann nach Wochen, damit du sie behältst; eine Aufgabe mit einem Fehler kommt ein paar Aufgaben später mit neuen Zahlen wieder.</translation>
     </message>
 </context>
 <context>

@@ -945,14 +945,6 @@ Elige cuántas cifras tiene el multiplicando en Práctica/ Cifras, y qué multip
 Cuando resuelves uno, el siguiente llega enseguida.</translation>
     </message>
     <message>
-        <source>Practice/ Multipliers/ What I Get Wrong
-The tutor notes every digit you get wrong the first time, by multiplier and by step, and sets more exercises with the rules you find hardest.
-An exercise you slipped on comes back a few exercises later with new numbers.</source>
-        <translation>Práctica/ Multiplicadores/ Lo que me sale mal
-El programa anota cada cifra que fallas al primer intento, por multiplicador y por paso, y te pone más ejercicios con las reglas que más te cuestan.
-Un ejercicio en el que te equivocaste vuelve unos ejercicios más tarde con otros números.</translation>
-    </message>
-    <message>
         <source>The keyboard
 F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
 TAB moves between the cells of the work page.
@@ -983,6 +975,14 @@ El archivo tiene una línea por cada ejercicio resuelto: cuándo, los números, 
     <message>
         <source>It needs no network. It keeps your name and your exercises on this computer, so that it knows what you have learned; nothing leaves the computer unless you save your progress.</source>
         <translation>No necesita internet. Guarda tu nombre y tus ejercicios en este ordenador para saber lo que ya has aprendido; nada sale del ordenador, salvo si guardas tu progreso.</translation>
+    </message>
+    <message>
+        <source>Practice/ Multipliers/ What I Get Wrong
+The tutor remembers from day to day which rules you know well and which you still get wrong, and sets more exercises with the rules you have not learned yet.
+A rule you know well comes back now and then, after a day, a few days, then weeks, so that you keep it; an exercise you slipped on comes back a few exercises later with new numbers.</source>
+        <translation>Práctica/ Multiplicadores/ Lo que me sale mal
+El programa recuerda de un día para otro qué reglas ya sabes bien y en cuáles todavía te equivocas, y te pone más ejercicios con las reglas que aún no has aprendido.
+Una regla que ya sabes vuelve de vez en cuando, al día siguiente, a los pocos días y luego a las semanas, para que no la olvides; un ejercicio en el que te equivocaste vuelve unos ejercicios más tarde con otros números.</translation>
     </message>
 </context>
 <context>

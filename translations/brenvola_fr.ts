@@ -945,14 +945,6 @@ Choisis le nombre de chiffres du multiplicande dans Entraînement/ Chiffres, et 
 Quand tu en as résolu un, le suivant arrive tout de suite.</translation>
     </message>
     <message>
-        <source>Practice/ Multipliers/ What I Get Wrong
-The tutor notes every digit you get wrong the first time, by multiplier and by step, and sets more exercises with the rules you find hardest.
-An exercise you slipped on comes back a few exercises later with new numbers.</source>
-        <translation>Entraînement/ Multiplicateurs/ Ce que je rate
-Le programme note chaque chiffre raté au premier essai, par multiplicateur et par étape, et pose plus d'exercices avec les règles qui te semblent les plus difficiles.
-Un exercice où tu t'es trompé revient quelques exercices plus tard avec d'autres nombres.</translation>
-    </message>
-    <message>
         <source>The keyboard
 F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.
 TAB moves between the cells of the work page.
@@ -983,6 +975,14 @@ Le fichier a une ligne pour chaque exercice résolu : quand, les nombres, les s
     <message>
         <source>It needs no network. It keeps your name and your exercises on this computer, so that it knows what you have learned; nothing leaves the computer unless you save your progress.</source>
         <translation>Il n'a pas besoin d'Internet. Il garde ton nom et tes exercices sur cet ordinateur pour savoir ce que tu as appris ; rien ne quitte l'ordinateur, sauf si tu enregistres tes progrès.</translation>
+    </message>
+    <message>
+        <source>Practice/ Multipliers/ What I Get Wrong
+The tutor remembers from day to day which rules you know well and which you still get wrong, and sets more exercises with the rules you have not learned yet.
+A rule you know well comes back now and then, after a day, a few days, then weeks, so that you keep it; an exercise you slipped on comes back a few exercises later with new numbers.</source>
+        <translation>Entraînement/ Multiplicateurs/ Ce que je rate
+Le programme retient d'un jour à l'autre les règles que tu connais bien et celles où tu te trompes encore, et pose plus d'exercices avec les règles que tu n'as pas encore apprises.
+Une règle que tu connais bien revient de temps en temps, après un jour, quelques jours, puis des semaines, pour que tu la gardes ; un exercice où tu t'es trompé revient quelques exercices plus tard avec d'autres nombres.</translation>
     </message>
 </context>
 <context>

@@ -216,9 +216,12 @@ QStringList helpLines()
                                        "When you have solved one, the next one comes at once."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Practice/ Multipliers/ What I Get Wrong\n"
-                                       "The tutor notes every digit you get wrong the first time, by multiplier "
-                                       "and by step, and sets more exercises with the rules you find hardest.\n"
-                                       "An exercise you slipped on comes back a few exercises later with new numbers."),
+                                       "The tutor remembers from day to day which rules you know well and which "
+                                       "you still get wrong, and sets more exercises with the rules you have not "
+                                       "learned yet.\n"
+                                       "A rule you know well comes back now and then, after a day, a few days, "
+                                       "then weeks, so that you keep it; an exercise you slipped on comes back a "
+                                       "few exercises later with new numbers."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Practice/ Clear Sheet\n"
                                        "Press Esc on the work page to leave an exercise and start again."),
