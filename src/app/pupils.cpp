@@ -18,7 +18,7 @@ void MainWindow::keepRecord(const QString &path, const QString &pupil, const QSt
     m_keeper = std::make_unique<store::Keeper>(path, pupil, newcomer);
     connect(m_keeper.get(), &store::Keeper::loaded, this,
             [this](const QString &name, const std::vector<engine::ExerciseResult> &earlier,
-                   const std::map<QString, QString> &settings) {
+                   const std::map<QString, QString> &settings, const QStringList &) {
                 // Another pupil sits down: a session of their own.
                 if (!m_pupilLoaded.isEmpty() && name != m_pupilLoaded)
                     startSession();

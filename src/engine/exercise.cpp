@@ -444,7 +444,7 @@ Outcome Exercise::set(int multiplicand, int multiplier)
     m_setByTutor = outcome.problem == Problem::None;
     if (!m_setByTutor)
         return outcome;
-    return multiplierLeft();
+    return multiplierLeft(false);
 }
 
 std::string Exercise::typedProduct() const

@@ -77,7 +77,7 @@ public:
     Outcome multiplierEdited(std::string_view text);
     // byPupil: the pupil moved away, who is held in an empty multiplier
     // while the multiplicand has a digit.
-    Outcome multiplierLeft(bool byPupil = true);
+    Outcome multiplierLeft(bool byPupil);
     Outcome productEntered(int position);
     Outcome productEdited(int position, std::string_view text);
     // byPupil: the pupil moved away, who is held in an empty cell.

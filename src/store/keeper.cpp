@@ -89,11 +89,15 @@ void Keeper::load(const QString &name, const QString &newcomer)
             earlier = worker->record->exercises(chosen->id);
             settings = worker->record->settings(chosen->id);
         }
+        QStringList pupils;
+        for (const Pupil &each : worker->record->pupils())
+            pupils << each.name;
         const QString problem = worker->record->problem();
         QMetaObject::invokeMethod(this, [this, pupil = worker->pupilName, earlier = std::move(earlier),
-                                         settings = std::move(settings), problem] {
+                                         settings = std::move(settings), pupils, problem] {
             m_pupil = pupil;
-            Q_EMIT loaded(pupil, earlier, settings);
+            m_pupils = pupils;
+            Q_EMIT loaded(pupil, earlier, settings, pupils);
             Q_EMIT problemChanged(problem);
         });
     });
@@ -117,16 +121,6 @@ void Keeper::setSetting(const QString &key, const QString &value)
     });
 }
 
-QStringList Keeper::pupils()
-{
-    QStringList names;
-    wait([&names](Worker &worker) {
-        for (const Pupil &pupil : worker.record->pupils())
-            names << pupil.name;
-    });
-    return names;
-}
-
 void Keeper::choose(const QString &name)
 {
     load(name, name);
@@ -144,8 +138,11 @@ bool Keeper::rename(const QString &name)
             worker.pupilName = name;
         }
     });
-    if (renamed)
+    if (renamed) {
+        m_pupils.replace(m_pupils.indexOf(m_pupil), name);
+        m_pupils.sort();
         m_pupil = name;
+    }
     return renamed;
 }
 

@@ -37,9 +37,10 @@ public:
     // Writes the exercise as the pupil's, on the record's thread.
     void keep(const engine::ExerciseResult &exercise);
 
-    // The pupil whose exercises are kept now (once loaded), and all pupils by name.
+    // The pupil whose exercises are kept now (once loaded), and all pupils by
+    // name as the record held them then (or after a rename).
     const QString &pupil() const { return m_pupil; }
-    QStringList pupils();
+    const QStringList &pupils() const { return m_pupils; }
     // Keeps the exercises of that pupil from now on, added if new; loaded() follows.
     void choose(const QString &name);
     // False when another pupil has the name.
@@ -52,9 +53,9 @@ public:
 
 Q_SIGNALS:
     // The pupil's exercises of earlier sessions, oldest first.
-    // With the pupil's own choices, by key.
+    // With the pupil's own choices, by key, and every pupil of the record by name.
     void loaded(const QString &pupil, const std::vector<engine::ExerciseResult> &exercises,
-                const std::map<QString, QString> &settings);
+                const std::map<QString, QString> &settings, const QStringList &pupils);
     // One sentence for the pupil, or an empty one when all is well again.
     void problemChanged(const QString &problem);
 
@@ -67,6 +68,7 @@ private:
     QThread m_thread;
     std::unique_ptr<Worker> m_worker;
     QString m_pupil;
+    QStringList m_pupils;
 };
 
 } // namespace store

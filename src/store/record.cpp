@@ -86,7 +86,7 @@ Record::Record(const QString &path, const QString &connection)
     if (!prepareSchema()) {
         moveAside(QStringLiteral("damaged"));
         if (open() && !prepareSchema())
-            fail(cannotKeep());
+            m_problem = cannotKeep();
     }
 }
 
@@ -107,7 +107,7 @@ bool Record::open()
     m_database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     m_database.setDatabaseName(m_path);
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !m_database.open()) {
-        fail(cannotKeep());
+        m_problem = cannotKeep();
         return false;
     }
     return true;
@@ -173,11 +173,6 @@ void Record::moveAside(const QString &why)
               .arg(QDir::toNativeSeparators(aside));
 }
 
-void Record::fail(const QString &sentence)
-{
-    m_problem = sentence;
-}
-
 bool Record::ready()
 {
     return isOpen() || (open() && prepareSchema());
@@ -194,7 +189,7 @@ std::optional<Pupil> Record::pupil(const QString &name)
     find.prepare(QStringLiteral("select id from pupils where name = ?"));
     find.addBindValue(name);
     if (!add.exec() || !find.exec() || !find.next()) {
-        fail(cannotKeep());
+        m_problem = cannotKeep();
         return std::nullopt;
     }
     return Pupil{find.value(0).toLongLong(), name};
@@ -289,7 +284,7 @@ bool Record::write(qint64 pupil, const QString &id, const engine::ExerciseResult
         return false;
     const auto failed = [this] {
         m_database.rollback();
-        fail(cannotKeep());
+        m_problem = cannotKeep();
         return false;
     };
     if (!m_database.transaction())

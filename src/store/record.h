@@ -75,7 +75,6 @@ private:
     // writable by now.
     bool ready();
     void moveAside(const QString &why);
-    void fail(const QString &sentence);
 
     QString m_path;
     QString m_connection;
