@@ -101,6 +101,7 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
             updateStopwatch();
         });
     }
+    nameMenusOpened();
     // The zoom items as far as the kept zoom allows them.
     zoomTo(m_zoom->zoom());
     selectPage(QStringLiteral("StoryPage"));
@@ -238,6 +239,7 @@ void MainWindow::bindComponents()
             break;
         }
     }
+    m_notice = new ui::Notice(m_workPage);
     // Escape leaves the exercise only where the pupil works on it.
     m_clearSheet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_workPage->addAction(m_clearSheet);
@@ -259,11 +261,14 @@ QLineEdit *MainWindow::cell(engine::Cell cell) const
 void MainWindow::newExercise()
 {
     selectPage(QStringLiteral("WorkPage"));
-    follow(m_session.newExercise());
+    const engine::Outcome outcome = m_session.newExercise();
+    m_exerciseHeard = app::exerciseHeard(exercise());
+    follow(outcome);
 }
 
 void MainWindow::clearSheet()
 {
+    m_exerciseHeard.clear();
     selectPage(QStringLiteral("WorkPage"));
     follow(m_session.clearSheet());
 }
@@ -285,6 +290,7 @@ void MainWindow::guideMe(bool on)
 
 void MainWindow::onEdited(engine::Cell cell)
 {
+    m_exerciseHeard.clear();
     const QLineEdit *edit = this->cell(cell);
     const engine::Outcome outcome = m_session.edited(cell, edited(edit));
     // What became of a product digit is heard in the cell the pupil is in
@@ -333,7 +339,10 @@ void MainWindow::praise()
 {
     showMessage(tr("Very Good!"));
     forgetColumns(nullptr);
-    follow(m_session.next());
+    const engine::Outcome outcome = m_session.next();
+    if (exercise().setByTutor())
+        m_exerciseHeard = app::exerciseHeard(exercise());
+    follow(outcome);
 }
 
 // ---- Practice ------------------------------------------------------------------
@@ -474,8 +483,11 @@ void MainWindow::fitGuide()
 
 // The pupil's focus is in the product cell in hand, never on the guide panel:
 // the cell's description tells a screen reader what the panels and the
-// sheet around it show, and the verdict on the digit just typed. A screen
-// reader reads it on entering the cell, and again when it changes there.
+// sheet around it show, a new exercise the tutor set, and the verdict on the
+// digit just typed. A screen reader reads it on entering the cell. While the
+// focus stays in the cell, what is new there is said by the notice: Orca 43
+// cannot say the description changes of Qt 6.4, which carry the object
+// instead of the text.
 void MainWindow::tellColumnInHand()
 {
     const int column = exercise().columnInHand();
@@ -485,22 +497,31 @@ void MainWindow::tellColumnInHand()
         return;
     forgetColumns(inHand);
     const QString verdict = std::exchange(m_verdictHeard, QString());
-    QString description = app::columnInHand(exercise());
-    if (!verdict.isEmpty())
-        description = verdict + QLatin1Char(' ') + description;
-    if (description != inHand->accessibleDescription()) {
-        // Qt tells screen readers of the new description.
+    // The exercise set is told until the pupil's first key on it.
+    QStringList told{verdict, m_exerciseHeard, app::columnInHand(exercise())};
+    told.removeAll(QString());
+    const QString description = told.join(QLatin1Char(' '));
+    const bool changed = description != inHand->accessibleDescription();
+    if (changed) {
         inHand->setAccessibleDescription(description);
     } else if (!verdict.isEmpty()) {
         // The same wrong digit again is news all the same.
-        QAccessibleEvent changed(inHand, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+        QAccessibleEvent described(inHand, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (!verdict.isEmpty()) {
         QAccessibleAnnouncementEvent announcement(inHand, verdict);
         QAccessible::updateAccessibility(&announcement);
     }
+#else
+    // Entering the cell, a screen reader reads it whole.
+    if (focusArriving() == inHand)
+        return;
+    if (!verdict.isEmpty())
+        m_notice->tell(verdict);
+    else if (changed)
+        m_notice->tell(description);
 #endif
 }
 

@@ -30,6 +30,7 @@ class ProgressView;
 
 namespace ui {
 class Memo;
+class Notice;
 class Shape;
 class Zoom;
 }
@@ -185,4 +186,8 @@ private:
     PanelTexts m_panelTexts;
     // A verdict on a digit that no cell has told yet.
     QString m_verdictHeard;
+    // An exercise the tutor set that no cell has told yet.
+    QString m_exerciseHeard;
+    // Says at once what is new where the focus stays.
+    ui::Notice *m_notice = nullptr;
 };
