@@ -29,6 +29,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -37,6 +38,9 @@ namespace {
 
 const QColor Yellow(255, 255, 0);
 const QColor Lime(0, 255, 0);
+// A refused digit: the cell flashes this colour for a moment.
+const QColor Refused(255, 110, 110);
+constexpr auto RefusalFlash = std::chrono::milliseconds(500);
 
 // The panels' heights while the guide is shown, and of the rule alone.
 constexpr int GuideHeight = 89;
@@ -87,6 +91,12 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     bindComponents();
     if (auto *divider = qobject_cast<QSplitter *>(m_guide->parentWidget()))
         connect(divider, &QSplitter::splitterMoved, this, [this] { m_dividerMoved = true; });
+    m_flash.setSingleShot(true);
+    m_flash.setInterval(RefusalFlash);
+    connect(&m_flash, &QTimer::timeout, this, [this] {
+        m_flashed = nullptr;
+        render();
+    });
     m_keepZoom.setSingleShot(true);
     m_keepZoom.setInterval(std::chrono::seconds(1));
     connect(&m_keepZoom, &QTimer::timeout, this, &MainWindow::keepZoom);
@@ -291,8 +301,17 @@ void MainWindow::guideMe(bool on)
 void MainWindow::onEdited(engine::Cell cell)
 {
     m_exerciseHeard.clear();
-    const QLineEdit *edit = this->cell(cell);
+    QLineEdit *edit = this->cell(cell);
     const engine::Outcome outcome = m_session.edited(cell, edited(edit));
+    // Seen as well as heard: the cell that refused a digit flashes.
+    if (cell.family == engine::Family::Product && outcome.verdict == engine::Verdict::Refused
+        && !edit->text().trimmed().isEmpty()) {
+        m_flashed = edit;
+        m_flash.start();
+    } else if (outcome.verdict != engine::Verdict::None) {
+        m_flashed = nullptr;
+        m_flash.stop();
+    }
     // What became of a product digit is heard in the cell the pupil is in
     // once the move is over; the text is the one typed, before it is shown.
     follow(outcome, cell.family == engine::Family::Product ? app::verdictHeard(outcome.verdict, edit->text()) : QString());
@@ -407,7 +426,7 @@ void MainWindow::render()
         QLineEdit *digit = m_product[p - 1];
         setText(digit, shown(exercise().productText(p)));
         setShown(digit, exercise().productShown(p));
-        setEditColor(digit, exercise().highlighted() == p ? Yellow : windowColor());
+        setEditColor(digit, digit == m_flashed ? Refused : exercise().highlighted() == p ? Yellow : windowColor());
     }
     for (int p = 1; p <= engine::TensLabels; ++p) {
         setText(m_tens[p - 1], shown(exercise().tensText(p)));

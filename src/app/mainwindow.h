@@ -190,4 +190,8 @@ private:
     QString m_exerciseHeard;
     // Says at once what is new where the focus stays.
     ui::Notice *m_notice = nullptr;
+    // A product cell that refused a digit shows it for a moment in its
+    // colour; the refusal itself, and the pupil's next key, wait for nothing.
+    QLineEdit *m_flashed = nullptr;
+    QTimer m_flash;
 };
