@@ -359,7 +359,8 @@ void TestByEar::pagesAreReadLineByLine()
 }
 
 // The Help menu's check items tell a screen reader that they are check
-// boxes, and whether they are checked, as the pupil switches them.
+// boxes, and whether they are checked, as the pupil switches them; each is
+// found at its place in its menu.
 void TestByEar::checkItemsTellTheirState()
 {
     const auto states = [this] {
@@ -368,6 +369,10 @@ void TestByEar::checkItemsTellTheirState()
         if (auto *help = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
             QAccessibleInterface *menu = nodeOf(help);
             for (int i = 0; i < menu->childCount(); ++i) {
+                // An item is found where it stands in its menu, or a screen
+                // reader drops it unread.
+                if (menu->indexOfChild(menu->child(i)) != i || menu->child(i)->parent()->object() != help)
+                    told << QStringLiteral("%1: not in its menu").arg(menu->child(i)->text(QAccessible::Name));
                 const QAccessible::State state = menu->child(i)->state();
                 const bool checkBox = menu->child(i)->role() == QAccessible::CheckBox;
                 told << QStringLiteral("%1:%2%3").arg(menu->child(i)->text(QAccessible::Name),

@@ -12,8 +12,9 @@ tutor, presses real keys on the display (xdotool) and checks what Orca said.
     listen.py TUTOR [WORKDIR]
 
 Exit status 0 when every scenario was heard as it should be, 1 when one was
-not (the transcript's path and its end are printed, and WORKDIR is kept),
-77 when a program it needs is missing.
+not (the transcript's path and its end are printed, and the work folder is
+kept), 77 when a program it needs is missing. A WORKDIR given is kept.
+BRENVOLA_SCENARIOS="name ..." runs only those scenarios.
 """
 
 import os
@@ -314,9 +315,10 @@ def german(desktop):
     """After Language -> Deutsch the tutor speaks German."""
     at = desktop.mark()
     desktop.keys("F10", *["Right"] * 5, "Down", "Down", "Down", "Down", "Right", "Down", "Return")
+    desktop.keys("F10", "Right", "Return", "Escape")
     desktop.type("4567")
     desktop.keys("7", "Tab")
-    desktop.hear(at, r"Produkt.*", )
+    desktop.hear(at, r"Deutsch.*", r"Multiplikand.*", r"Produkt.*")
     said = " ".join(desktop.transcript()[at:])
     if "Einer" not in said:
         raise NotHeard("no German column name heard: " + said)
@@ -363,7 +365,8 @@ def main():
         for line in desktop.transcript()[-40:]:
             print("  " + line)
         return 1
-    shutil.rmtree(work, ignore_errors=True)
+    if len(sys.argv) <= 2:
+        shutil.rmtree(work, ignore_errors=True)
     return 0
 
 
