@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -55,7 +56,8 @@ public:
     std::vector<Pupil> pupils();
     std::optional<Pupil> lastSeen();
     bool see(qint64 pupil);
-    // A pupil's own choices (the practice, the language), by key.
+    // A pupil's own choices (the practice, the language), by key; an empty
+    // value takes the key away.
     std::map<QString, QString> settings(qint64 pupil);
     bool setSetting(qint64 pupil, const QString &key, const QString &value);
     // False for a name another pupil has; forgetting a pupil deletes the
@@ -65,7 +67,10 @@ public:
     // The exercise and its columns in one transaction; false when the record
     // could not take it, which the caller keeps to try again.
     bool write(qint64 pupil, const QString &id, const engine::ExerciseResult &exercise);
-    // Every exercise of the pupil, oldest first, with its columns.
+    // Every exercise of the pupil, oldest first, with its columns, handed
+    // over one at a time: years of them never stand in memory at once.
+    // False when the record could not be read.
+    bool eachExercise(qint64 pupil, const std::function<void(const engine::ExerciseResult &)> &take);
     std::vector<engine::ExerciseResult> exercises(qint64 pupil);
 
 private:
