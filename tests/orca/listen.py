@@ -341,7 +341,7 @@ def progress_page(desktop):
                  r"The last exercises tree\.")
 
 
-SCENARIOS = [top_menus, check_items, whole_exercise, new_exercise, clear_sheet, german, progress_page]
+SCENARIOS = [top_menus, check_items, whole_exercise, progress_page, new_exercise, clear_sheet, german]
 
 
 def main():
