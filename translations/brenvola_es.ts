@@ -242,6 +242,10 @@
         <source>%1 is not right.</source>
         <translation>%1 no es correcto.</translation>
     </message>
+    <message>
+        <source>%1 times %2.</source>
+        <translation>%1 por %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
