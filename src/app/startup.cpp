@@ -15,7 +15,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -33,6 +35,41 @@ QString desktopUser()
     const QString login = qEnvironmentVariable("USER");
     return login.isEmpty() ? QApplication::translate("main", "Pupil") : login;
 }
+
+// Runs a job once the window's first frame is on the screen (the window is
+// painted, then handed to the display, all while one event is handled), or
+// after two seconds for a window the desktop does not show at once.
+class AfterFirstFrame : public QObject
+{
+public:
+    AfterFirstFrame(QWidget &window, std::function<void()> job)
+        : QObject(&window)
+        , m_job(std::move(job))
+    {
+        window.installEventFilter(this);
+        QTimer::singleShot(2000, this, [this] { run(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Behind whatever else waits for the frame.
+            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { run(); }); });
+        }
+        return false;
+    }
+
+private:
+    void run()
+    {
+        if (const auto job = std::exchange(m_job, nullptr))
+            job();
+    }
+
+    std::function<void()> m_job;
+};
 
 } // namespace
 
@@ -73,13 +110,13 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
     window.setLanguage(Languages::fromSystem());
     if (beforeShow)
         beforeShow(window);
-    window.show();
     // The record is opened once the window is on the screen, on a thread of its own.
     const QString pupil = options.value(pupilOption).trimmed().left(PupilDialog::LongestName);
-    QTimer::singleShot(0, &window, [&window, pupil] {
+    new AfterFirstFrame(window, [&window, pupil] {
         window.keepRecord(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                               + QStringLiteral("/record.sqlite"),
                           pupil, desktopUser());
     });
+    window.show();
     return application.exec();
 }

@@ -7,6 +7,10 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <deque>
 #include <optional>
 #include <utility>
@@ -93,6 +97,12 @@ void Keeper::load(const QString &name, const QString &newcomer)
             worker->record->eachExercise(chosen->id, [&earlier, today](const engine::ExerciseResult &exercise) {
                 earlier->add(exercise, today);
             });
+            // Years read one exercise at a time leave freed memory behind;
+            // the tutor gives it back rather than keep it for the session.
+            worker->record->releaseMemory();
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
             settings = worker->record->settings(chosen->id);
         }
         QStringList pupils;

@@ -375,6 +375,12 @@ bool Record::eachExercise(qint64 pupil, const std::function<void(const engine::E
     return rows.lastError().type() == QSqlError::NoError;
 }
 
+void Record::releaseMemory()
+{
+    if (isOpen())
+        run(m_database, QStringLiteral("pragma shrink_memory"));
+}
+
 std::vector<engine::ExerciseResult> Record::exercises(qint64 pupil)
 {
     std::vector<engine::ExerciseResult> found;

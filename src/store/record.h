@@ -72,6 +72,8 @@ public:
     // False when the record could not be read.
     bool eachExercise(qint64 pupil, const std::function<void(const engine::ExerciseResult &)> &take);
     std::vector<engine::ExerciseResult> exercises(qint64 pupil);
+    // Gives back the memory the record's cache holds.
+    void releaseMemory();
 
 private:
     bool open();

@@ -122,10 +122,28 @@ int Memo::heightForLines() const
     return qCeil(lines + text->documentMargin()) + 1 + 2 * frameWidth() + margins.top() + margins.bottom();
 }
 
+namespace {
+
+// The stack of pages is a plain pane to a screen reader: a "layered pane"
+// is said at every change of page otherwise, which tells the pupil nothing.
+QAccessibleInterface *pagesFactory(const QString &key, QObject *object)
+{
+    if (key != QLatin1String("QStackedWidget") || !qobject_cast<PageContainer *>(object->parent()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+}
+
+} // namespace
+
 PageContainer::PageContainer(QWidget *parent)
     : QWidget(parent)
     , m_stack(new QStackedWidget(this))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&pagesFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -282,6 +300,7 @@ QAccessibleInterface *noticeFactory(const QString &key, QObject *object)
     auto *notice = qobject_cast<Notice *>(object);
     return notice ? new QAccessibleWidget(notice, QAccessible::Notification) : nullptr;
 }
+
 
 } // namespace
 

@@ -215,7 +215,9 @@ def whole_exercise(desktop):
     """4567 x 7 = 31969 by the keyboard, with one wrong digit."""
     at = desktop.mark()
     desktop.keys("F10", "Right", "Return")
-    desktop.hear(at, r"Work Page\.", r"Multiplicand.*thousands digit text\.|Multiplicand text\.")
+    said = desktop.hear(at, r"Work Page\.", r"Multiplicand.*thousands digit text\.|Multiplicand text\.")
+    if "layered pane" in said:
+        raise NotHeard("a change of page said \"layered pane\": " + " ".join(said))
     at = desktop.mark()
     desktop.type("4567")
     desktop.keys("7", "Tab")
