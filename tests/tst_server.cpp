@@ -86,6 +86,8 @@ private Q_SLOTS:
     void eachReadsWhatIsTheirs();
     void refusalIsOneSentence_data();
     void refusalIsOneSentence();
+    void twoComputersShareThePupil();
+    void serverAwayMidSessionLosesNothing();
 
 private:
     // Runs the statement as the database's owner; its first value.
@@ -402,6 +404,88 @@ void TestServer::refusalIsOneSentence()
              qPrintable(server.problem()));
     QCOMPARE(server.problem(), QString());
     QCOMPARE(asOwner(QStringLiteral("select count(*) from exercises")).toInt(), before + 1);
+}
+
+// What one computer of the class keeps, another finds when the same pupil
+// sits down there.
+void TestServer::twoComputersShareThePupil()
+{
+    Environment environment;
+    environment.set("PGUSER", QStringLiteral("4c"));
+    QTemporaryDir first;
+    QTemporaryDir second;
+    {
+        store::Keeper keeper(first.filePath(QStringLiteral("record.sqlite")), Hostile, QString(),
+                             store::Keeper::Sending::ToClassServer);
+        keeper.keep(exercise(12, 3));
+        keeper.keep(exercise(34, 4));
+    }
+    store::Keeper keeper(second.filePath(QStringLiteral("record.sqlite")), QString(), QStringLiteral("Someone"),
+                         store::Keeper::Sending::ToClassServer);
+    QSignalSpy loaded(&keeper, &store::Keeper::loaded);
+    QVERIFY(loaded.wait(20000));
+    // Someone is new here; the class's pupils are offered.
+    QVERIFY(loaded.last().at(3).toStringList().contains(Hostile));
+    keeper.choose(Hostile);
+    QVERIFY(loaded.wait(20000));
+    const auto earlier = loaded.last().at(1).value<std::vector<engine::ExerciseResult>>();
+    QCOMPARE(earlier.size(), std::size_t(2));
+    QCOMPARE(earlier[1].multiplicand, 34);
+    QCOMPARE(earlier[1].columns.size(), std::size_t(2));
+}
+
+// The server stops while the pupil works, and starts again: every exercise
+// arrives, once, and none waits on the computer.
+void TestServer::serverAwayMidSessionLosesNothing()
+{
+    const QString pgCtl = qEnvironmentVariable("BRENVOLA_PG_CTL");
+    if (pgCtl.isEmpty())
+        QSKIP("Needs a server the test may stop and start (BRENVOLA_PG_CTL, which scripts/test gives).");
+    const auto control = [&pgCtl](const QString &command) {
+        return QProcess::execute(pgCtl, {command}) == 0;
+    };
+    Environment environment;
+    environment.set("PGUSER", QStringLiteral("4c"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    const QString pupil = QStringLiteral("Outage");
+    const auto onServer = [this, &pupil] {
+        return asOwner(QStringLiteral("select count(*) from exercises e join pupils p on p.id = e.pupil "
+                                      "where p.class = '4c' and p.name = ?"),
+                       {pupil})
+            .toInt();
+    };
+    QStringList problems;
+    {
+        store::Keeper keeper(path, pupil, QString(), store::Keeper::Sending::ToClassServer);
+        connect(&keeper, &store::Keeper::problemChanged, this, [&problems](const QString &p) { problems << p; });
+        for (int i = 0; i < 5; ++i)
+            keeper.keep(exercise(100 + i, 7));
+        QTRY_COMPARE_WITH_TIMEOUT(onServer(), 5, 20000);
+
+        QVERIFY(control(QStringLiteral("stop")));
+        auto restart = qScopeGuard([&control] { control(QStringLiteral("start")); });
+        QSqlDatabase::database(QStringLiteral("owner"), false).close();
+        for (int i = 5; i < 12; ++i)
+            keeper.keep(exercise(100 + i, 7));
+        // Told on the Progress page, in one line.
+        QTRY_VERIFY_WITH_TIMEOUT(!problems.isEmpty() && problems.last().startsWith(QStringLiteral("7 exercise")), 20000);
+        QVERIFY(control(QStringLiteral("start")));
+        restart.dismiss();
+        QTRY_COMPARE_WITH_TIMEOUT(onServer(), 12, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(problems.last(), QString(), 20000);
+        keeper.keep(exercise(200, 7));
+        QTRY_COMPARE_WITH_TIMEOUT(onServer(), 13, 20000);
+    }
+    QCOMPARE(asOwner(QStringLiteral("select count(*) from columns c join exercises e on e.id = c.exercise "
+                                    "join pupils p on p.id = e.pupil where p.name = ?"),
+                     {pupil})
+                 .toInt(),
+             26);
+    store::Record local(path, QStringLiteral("local"));
+    QCOMPARE(local.waitingCount(), 0);
+    const auto kept = local.exercises(local.pupil(pupil)->id);
+    QCOMPARE(kept.size(), std::size_t(13));
 }
 
 QTEST_GUILESS_MAIN(TestServer)

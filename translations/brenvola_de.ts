@@ -220,6 +220,13 @@
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message numerus="yes">
+        <source>%n exercise(s) wait to be sent to the class's server.</source>
+        <translation><numerusform>%n Aufgabe wartet darauf, an den Server der Klasse geschickt zu werden.</numerusform><numerusform>%n Aufgaben warten darauf, an den Server der Klasse geschickt zu werden.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Corvane Brenvola Multiplication</source>
@@ -1290,6 +1297,17 @@ gezeigt</translation>
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>The class's server does not let this computer in (%1); your exercises are kept on this computer.</source>
+        <translation>Der Server der Klasse lässt diesen Computer nicht herein (%1); deine Aufgaben bleiben auf diesem Computer gespeichert.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt's PostgreSQL driver (the Debian package libqt6sql6-psql); your exercises are kept on this computer.</source>
+        <translation>Diesem Computer fehlt der PostgreSQL-Treiber von Qt (das Debian-Paket libqt6sql6-psql); deine Aufgaben bleiben auf diesem Computer gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
@@ -1318,6 +1336,18 @@ gezeigt</translation>
     <message>
         <source>name</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Keeps the record on this computer (sqlite, the default) or sends it on to the class's PostgreSQL server, which libpq's settings name (postgresql).</source>
+        <translation>Speichert die Aufgaben auf diesem Computer (sqlite, die Voreinstellung) oder schickt sie auch an den PostgreSQL-Server der Klasse, den die Einstellungen von libpq nennen (postgresql).</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>The database is sqlite or postgresql, not %1.</source>
+        <translation>Die Datenbank ist sqlite oder postgresql, nicht %1.</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,13 @@
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message numerus="yes">
+        <source>%n exercise(s) wait to be sent to the class's server.</source>
+        <translation><numerusform>%n ejercicio espera para enviarse al servidor de la clase.</numerusform><numerusform>%n ejercicios esperan para enviarse al servidor de la clase.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Corvane Brenvola Multiplication</source>
@@ -1290,6 +1297,17 @@ vista</translation>
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>The class's server does not let this computer in (%1); your exercises are kept on this computer.</source>
+        <translation>El servidor de la clase no deja entrar a este ordenador (%1); tus ejercicios se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt's PostgreSQL driver (the Debian package libqt6sql6-psql); your exercises are kept on this computer.</source>
+        <translation>A este ordenador le falta el controlador PostgreSQL de Qt (el paquete Debian libqt6sql6-psql); tus ejercicios se guardan en este ordenador.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
@@ -1318,6 +1336,18 @@ vista</translation>
     <message>
         <source>name</source>
         <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Keeps the record on this computer (sqlite, the default) or sends it on to the class's PostgreSQL server, which libpq's settings name (postgresql).</source>
+        <translation>Guarda los ejercicios en este ordenador (sqlite, por defecto) o los envía también al servidor PostgreSQL de la clase, que indican los ajustes de libpq (postgresql).</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>The database is sqlite or postgresql, not %1.</source>
+        <translation>La base de datos es sqlite o postgresql, no %1.</translation>
     </message>
 </context>
 <context>

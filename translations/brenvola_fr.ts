@@ -220,6 +220,13 @@
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message numerus="yes">
+        <source>%n exercise(s) wait to be sent to the class's server.</source>
+        <translation><numerusform>%n exercice attend d'être envoyé au serveur de la classe.</numerusform><numerusform>%n exercices attendent d'être envoyés au serveur de la classe.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Corvane Brenvola Multiplication</source>
@@ -1291,6 +1298,17 @@ affichée</translation>
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>The class's server does not let this computer in (%1); your exercises are kept on this computer.</source>
+        <translation>Le serveur de la classe refuse cet ordinateur (%1) ; tes exercices sont gardés sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt's PostgreSQL driver (the Debian package libqt6sql6-psql); your exercises are kept on this computer.</source>
+        <translation>Il manque à cet ordinateur le pilote PostgreSQL de Qt (le paquet Debian libqt6sql6-psql) ; tes exercices sont gardés sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
@@ -1319,6 +1337,18 @@ affichée</translation>
     <message>
         <source>name</source>
         <translation>nom</translation>
+    </message>
+    <message>
+        <source>Keeps the record on this computer (sqlite, the default) or sends it on to the class's PostgreSQL server, which libpq's settings name (postgresql).</source>
+        <translation>Garde les exercices sur cet ordinateur (sqlite, par défaut) ou les envoie aussi au serveur PostgreSQL de la classe, que nomment les réglages de libpq (postgresql).</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>The database is sqlite or postgresql, not %1.</source>
+        <translation>La base de données est sqlite ou postgresql, pas %1.</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,11 @@
 #include <QDate>
 #include <QMenu>
 
-void MainWindow::keepRecord(const QString &path, const QString &pupil, const QString &newcomer)
+void MainWindow::keepRecord(const QString &path, const QString &pupil, const QString &newcomer, bool classServer)
 {
     m_newcomer = newcomer;
-    m_keeper = std::make_unique<store::Keeper>(path, pupil, newcomer);
+    m_keeper = std::make_unique<store::Keeper>(
+        path, pupil, newcomer, classServer ? store::Keeper::Sending::ToClassServer : store::Keeper::Sending::LocalOnly);
     connect(m_keeper.get(), &store::Keeper::loaded, this,
             [this](const QString &name, const std::vector<engine::ExerciseResult> &earlier,
                    const std::map<QString, QString> &settings, const QStringList &) {

@@ -2,9 +2,13 @@
 #include "keeper.h"
 
 #include "record.h"
+#include "server.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -14,8 +18,16 @@ namespace store {
 // Lives on the record's thread: everything here runs there.
 struct Keeper::Worker : QObject
 {
+    Keeper *keeper = nullptr;
     QString path;
     std::unique_ptr<Record> record;
+    // The class's server, where the tutor sends the record; none on a
+    // computer of its own.
+    std::unique_ptr<Server> server;
+    // Seconds until the server is tried again after it could not be
+    // reached; 0 while it answers.
+    int backoff = 0;
+    bool retrying = false;
     QString pupilName;
     std::optional<Pupil> pupil;
     // Each exercise with its pupil and the identifier it keeps however often
@@ -33,23 +45,104 @@ struct Keeper::Worker : QObject
         while (!queue.empty()) {
             const Kept &next = queue.front();
             const auto owner = record->pupil(next.pupilName);
-            if (!owner || !record->write(owner->id, next.id, next.exercise))
+            if (!owner || !record->write(owner->id, next.id, next.exercise, server != nullptr))
                 return;
             queue.pop_front();
         }
     }
+
+    // Sends what waits, while the server takes it; false when some waits still.
+    bool sendWaiting()
+    {
+        if (!server || retrying)
+            return !server;
+        for (;;) {
+            const std::vector<Record::Waiting> batch = record->waiting(50);
+            if (batch.empty())
+                break;
+            for (const Record::Waiting &each : batch) {
+                if (!server->send(each.pupil, each.id, each.exercise)) {
+                    retryLater();
+                    return false;
+                }
+                record->sent(each.id);
+            }
+        }
+        backoff = 0;
+        return true;
+    }
+
+    // Tries the server again a little later, and later still each time it
+    // cannot be reached, never more than half a minute apart.
+    void retryLater()
+    {
+        if (retrying)
+            return;
+        retrying = true;
+        backoff = std::clamp(backoff * 2, 1, 30);
+        QTimer::singleShot(backoff * 1000, this, [this] {
+            retrying = false;
+            if (sendWaiting() && pupil)
+                fetch();
+            tell();
+        });
+    }
+
+    // The pupil's exercises that other computers of the class sent, into
+    // this computer's record, and the pupil seen now.
+    void fetch()
+    {
+        if (!server || retrying || !pupil)
+            return;
+        const auto theirs = server->exercises(pupil->name);
+        if (!theirs || !server->see(pupil->name)) {
+            retryLater();
+            return;
+        }
+        for (const Server::Exercise &each : *theirs)
+            record->write(pupil->id, each.id, each.result);
+    }
+
+    // One line for the pupil: what went wrong with the record or the
+    // server, and how many exercises wait to be sent.
+    QString problem()
+    {
+        QStringList lines;
+        if (!record->problem().isEmpty())
+            lines << record->problem();
+        if (server) {
+            if (!server->problem().isEmpty())
+                lines << server->problem();
+            if (const int waiting = record->waitingCount()) {
+                lines << QCoreApplication::translate("Keeper", "%n exercise(s) wait to be sent to the class's server.",
+                                                     nullptr, waiting);
+            }
+        }
+        return lines.join(QLatin1Char(' '));
+    }
+
+    void tell()
+    {
+        QMetaObject::invokeMethod(keeper, [keeper = keeper, problem = problem()] { Q_EMIT keeper->problemChanged(problem); });
+    }
 };
 
-Keeper::Keeper(const QString &path, const QString &pupil, const QString &newcomer, QObject *parent)
+Keeper::Keeper(const QString &path, const QString &pupil, const QString &newcomer, Sending sending,
+               QObject *parent)
     : QObject(parent)
     , m_worker(std::make_unique<Worker>())
 {
+    m_worker->keeper = this;
     m_worker->path = path;
     m_thread.setObjectName(QStringLiteral("record"));
     m_worker->moveToThread(&m_thread);
     m_thread.start(QThread::LowPriority);
-    QMetaObject::invokeMethod(m_worker.get(), [worker = m_worker.get()] {
+    QMetaObject::invokeMethod(m_worker.get(), [worker = m_worker.get(), sending] {
         worker->record = std::make_unique<Record>(worker->path, QStringLiteral("keeper"));
+        if (sending == Sending::ToClassServer) {
+            worker->server = std::make_unique<Server>(QStringLiteral("keeper-server"));
+            worker->sendWaiting();
+        }
     });
     load(pupil, newcomer);
 }
@@ -59,6 +152,11 @@ Keeper::~Keeper()
     // The queue is written as far as the record takes it, then the record closes.
     wait([](Worker &worker) {
         worker.writeQueued();
+        // A last try, where the server answers now; what it does not take
+        // is sent by the next session.
+        if (worker.server && worker.server->isOpen())
+            worker.sendWaiting();
+        worker.server.reset();
         worker.record.reset();
         worker.moveToThread(nullptr);
     });
@@ -82,6 +180,7 @@ void Keeper::load(const QString &name, const QString &newcomer)
             chosen = worker->record->pupil(newcomer);
         worker->pupil = chosen;
         worker->pupilName = chosen ? chosen->name : (name.isEmpty() ? newcomer : name);
+        worker->fetch();
         std::vector<engine::ExerciseResult> earlier;
         std::map<QString, QString> settings;
         if (chosen) {
@@ -92,7 +191,15 @@ void Keeper::load(const QString &name, const QString &newcomer)
         QStringList pupils;
         for (const Pupil &each : worker->record->pupils())
             pupils << each.name;
-        const QString problem = worker->record->problem();
+        // The class's pupils who worked on other computers, too.
+        if (worker->server && !worker->retrying) {
+            if (const auto theirs = worker->server->pupils()) {
+                pupils += *theirs;
+                pupils.removeDuplicates();
+                pupils.sort();
+            }
+        }
+        const QString problem = worker->problem();
         QMetaObject::invokeMethod(this, [this, pupil = worker->pupilName, earlier = std::move(earlier),
                                          settings = std::move(settings), pupils, problem] {
             m_pupil = pupil;
@@ -108,8 +215,8 @@ void Keeper::keep(const engine::ExerciseResult &exercise)
     QMetaObject::invokeMethod(m_worker.get(), [this, worker = m_worker.get(), exercise] {
         worker->queue.push_back({worker->pupilName, QUuid::createUuid().toString(QUuid::WithoutBraces), exercise});
         worker->writeQueued();
-        const QString problem = worker->record->problem();
-        QMetaObject::invokeMethod(this, [this, problem] { Q_EMIT problemChanged(problem); });
+        worker->sendWaiting();
+        worker->tell();
     });
 }
 
@@ -133,6 +240,9 @@ bool Keeper::rename(const QString &name)
         // What waits to be written goes under the new name too.
         worker.writeQueued();
         renamed = worker.pupil && worker.record->rename(worker.pupil->id, name);
+        // On the class's server too, where it answers now.
+        if (renamed && worker.server && worker.server->isOpen())
+            worker.server->rename(worker.pupil->name, name);
         if (renamed) {
             worker.pupil->name = name;
             worker.pupilName = name;

@@ -98,6 +98,9 @@ bool Server::connect()
 
 bool Server::failed(const QSqlError &error)
 {
+    // The driver closes a connection the server broke.
+    if (!m_database.isOpen())
+        return false;
     m_database.rollback();
     // Still answering: the server refused the statement (a role that is no
     // class, say). Otherwise it went away, and the next call reaches it anew.
