@@ -138,9 +138,11 @@ Keeper::Keeper(const QString &path, const QString &pupil, const QString &newcome
     m_worker->moveToThread(&m_thread);
     m_thread.start(QThread::LowPriority);
     QMetaObject::invokeMethod(m_worker.get(), [worker = m_worker.get(), sending] {
-        worker->record = std::make_unique<Record>(worker->path, QStringLiteral("keeper"));
+        // Connections of its own: keepers of several records may work at once.
+        const QString name = QStringLiteral("keeper-%1").arg(quintptr(worker), 0, 16);
+        worker->record = std::make_unique<Record>(worker->path, name);
         if (sending == Sending::ToClassServer) {
-            worker->server = std::make_unique<Server>(QStringLiteral("keeper-server"));
+            worker->server = std::make_unique<Server>(name + QStringLiteral("-server"));
             worker->sendWaiting();
         }
     });
