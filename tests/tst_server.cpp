@@ -13,6 +13,7 @@
 #include "keeper.h"
 #include "record.h"
 #include "server.h"
+#include "teacherwindow.h"
 
 #include <QProcess>
 #include <QScopeGuard>
@@ -21,6 +22,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 #include <QUuid>
 
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void refusalIsOneSentence();
     void twoComputersShareThePupil();
     void serverAwayMidSessionLosesNothing();
+    void teacherSeesEveryClass();
 
 private:
     // Runs the statement as the database's owner; its first value.
@@ -156,6 +159,7 @@ void TestServer::init()
              "create role brenvola_test_teacher login in role brenvola_teacher",
              "create role brenvola_test_nobody login",
              "create role brenvola_password_check login password 'right' in role brenvola_tutor",
+             "create role \"5a\" login in role brenvola_tutor",
          }) {
         QSqlQuery make(QSqlDatabase::database(QStringLiteral("owner")));
         const QString role = QString::fromLatin1(statement).section(QLatin1Char(' '), 2, 2).remove(QLatin1Char('"'));
@@ -417,8 +421,10 @@ void TestServer::twoComputersShareThePupil()
     {
         store::Keeper keeper(first.filePath(QStringLiteral("record.sqlite")), Hostile, QString(),
                              store::Keeper::Sending::ToClassServer);
+        engine::ExerciseResult later = exercise(34, 4);
+        later.time = "2026-12-13T08:11:00";
         keeper.keep(exercise(12, 3));
-        keeper.keep(exercise(34, 4));
+        keeper.keep(later);
     }
     store::Keeper keeper(second.filePath(QStringLiteral("record.sqlite")), QString(), QStringLiteral("Someone"),
                          store::Keeper::Sending::ToClassServer);
@@ -488,5 +494,83 @@ void TestServer::serverAwayMidSessionLosesNothing()
     QCOMPARE(kept.size(), std::size_t(13));
 }
 
-QTEST_GUILESS_MAIN(TestServer)
+// Two computers of one class and a pupil of another show in the teacher's
+// view together; a pupil who worked only last month does not. A class
+// opening the same view sees its own pupils only: the server decides.
+void TestServer::teacherSeesEveryClass()
+{
+    const auto at = [](int daysAgo) {
+        engine::ExerciseResult e = exercise(4567, 7);
+        e.time = QDateTime::currentDateTime().addDays(-daysAgo).toString(Qt::ISODate).toStdString();
+        return e;
+    };
+    {
+        Environment environment;
+        environment.set("PGUSER", QStringLiteral("5a"));
+        QTemporaryDir first;
+        QTemporaryDir second;
+        {
+            // The keepers connect on their own threads: done before the
+            // environment changes.
+            store::Keeper one(first.filePath(QStringLiteral("record.sqlite")), Hostile, QString(),
+                              store::Keeper::Sending::ToClassServer);
+            store::Keeper other(second.filePath(QStringLiteral("record.sqlite")), Hostile, QString(),
+                                store::Keeper::Sending::ToClassServer);
+            one.keep(at(0));
+            one.keep(at(1));
+            other.keep(at(0));
+        }
+        store::Server server(QStringLiteral("5a"));
+        QVERIFY(server.send(QStringLiteral("Last month"), QStringLiteral("old-1"), at(40)));
+        environment.set("PGUSER", QStringLiteral("4c"));
+        store::Server otherClass(QStringLiteral("4c"));
+        QVERIFY(otherClass.send(QStringLiteral("Zo\u00e9"), QStringLiteral("z-1"), at(0)));
+    }
+
+    const auto rowsOf = [](TeacherWindow &view) {
+        std::map<QString, QStringList> rows;
+        for (int i = 0; i < view.pupilList()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = view.pupilList()->topLevelItem(i);
+            rows[item->text(0) + QLatin1Char('/') + item->text(1)] = {item->text(2), QString::number(i)};
+        }
+        return rows;
+    };
+    Environment environment;
+    environment.set("PGUSER", QStringLiteral("brenvola_test_teacher"));
+    TeacherWindow view;
+    view.refresh();
+    QCOMPARE(view.problem(), QString());
+    auto rows = rowsOf(view);
+    QCOMPARE(rows[QStringLiteral("5a/") + Hostile].value(0), QStringLiteral("3"));
+    QCOMPARE(rows[QStringLiteral("4c/Zo\u00e9")].value(0), QStringLiteral("1"));
+    QVERIFY(!rows.count(QStringLiteral("5a/Last month")));
+
+    // A double click: the pupil's Progress page, every exercise of both computers.
+    QWidget *progress = view.showPupil(rows[QStringLiteral("5a/") + Hostile].value(1).toInt());
+    QVERIFY(progress);
+    QVERIFY(progress->windowTitle().contains(Hostile));
+    const auto lists = progress->findChildren<QTreeWidget *>();
+    QVERIFY(std::any_of(lists.begin(), lists.end(), [](const QTreeWidget *list) { return list->topLevelItemCount() == 3; }));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("class.csv"));
+    view.setSaveHook([&path] { return path; });
+    view.saveClassProgress();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    QCOMPARE(csv.count(QStringLiteral("\r\n")), int(rows.size()) + 1);
+    QVERIFY2(csv.contains(Hostile), qPrintable(csv));
+    QVERIFY(!csv.contains(QStringLiteral("Last month")));
+
+    // The same view opened by a class: its own pupils, nobody else's.
+    environment.set("PGUSER", QStringLiteral("5a"));
+    TeacherWindow asClass;
+    asClass.refresh();
+    const auto own = rowsOf(asClass);
+    QVERIFY(own.count(QStringLiteral("5a/") + Hostile));
+    QVERIFY(std::all_of(own.begin(), own.end(), [](const auto &row) { return row.first.startsWith(QLatin1String("5a/")); }));
+}
+
+QTEST_MAIN(TestServer)
 #include "tst_server.moc"

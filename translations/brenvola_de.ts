@@ -1308,6 +1308,117 @@ gezeigt</translation>
     </message>
 </context>
 <context>
+    <name>TeacherWindow</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Fortschritt der Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation>&amp;Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Class Progress...</source>
+        <translation>Fortschritt der Klasse &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils who worked this week, since %1:</source>
+        <translation>&amp;Schüler, die diese Woche gearbeitet haben, seit %1:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Exercises This Week</source>
+        <translation>Aufgaben diese Woche</translation>
+    </message>
+    <message>
+        <source>Last Seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Beherrscht</translation>
+    </message>
+    <message>
+        <source>The class's server cannot be reached just now; Refresh tries again.</source>
+        <translation>Der Server der Klasse ist gerade nicht erreichbar; Aktualisieren versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rules</source>
+        <translation>%1 von %2 Regeln</translation>
+    </message>
+    <message>
+        <source>%1 has mastered %2 of the %3 rules (a multiplier at a kind of step).</source>
+        <translation>%1 beherrscht %2 der %3 Regeln (ein Multiplikator bei einer Art von Schritt).</translation>
+    </message>
+    <message>
+        <source>%1, %2: Progress</source>
+        <translation>%1, %2: Fortschritt</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>exercises this week</source>
+        <translation>Aufgaben diese Woche</translation>
+    </message>
+    <message>
+        <source>exercises in all</source>
+        <translation>Aufgaben insgesamt</translation>
+    </message>
+    <message>
+        <source>right the first time (%)</source>
+        <translation>beim ersten Mal richtig (%)</translation>
+    </message>
+    <message>
+        <source>rules mastered</source>
+        <translation>beherrschte Regeln</translation>
+    </message>
+    <message>
+        <source>last seen</source>
+        <translation>zuletzt gesehen</translation>
+    </message>
+    <message>
+        <source>Save Class Progress</source>
+        <translation>Fortschritt der Klasse speichern</translation>
+    </message>
+    <message>
+        <source>class-progress.csv</source>
+        <translation>fortschritt-klasse.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The class's progress could not be saved in %1; please choose another place.</source>
+        <translation>Der Fortschritt der Klasse konnte nicht in %1 gespeichert werden; bitte wählen Sie einen anderen Ort.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
@@ -1348,6 +1459,10 @@ gezeigt</translation>
     <message>
         <source>The database is sqlite or postgresql, not %1.</source>
         <translation>Die Datenbank ist sqlite oder postgresql, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Opens the teacher's view of the class's record on the PostgreSQL server, connected as the teacher's role through libpq's settings.</source>
+        <translation>Öffnet die Ansicht der Lehrkraft auf die Aufgaben der Klasse auf dem PostgreSQL-Server, verbunden mit der Rolle der Lehrkraft aus den Einstellungen von libpq.</translation>
     </message>
 </context>
 <context>

@@ -1308,6 +1308,117 @@ vista</translation>
     </message>
 </context>
 <context>
+    <name>TeacherWindow</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Progreso de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation>&amp;Clase</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Class Progress...</source>
+        <translation>&amp;Guardar el progreso de la clase...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils who worked this week, since %1:</source>
+        <translation>&amp;Alumnos que han trabajado esta semana, desde el %1:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Exercises This Week</source>
+        <translation>Ejercicios esta semana</translation>
+    </message>
+    <message>
+        <source>Last Seen</source>
+        <translation>Visto por última vez</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Dominado</translation>
+    </message>
+    <message>
+        <source>The class's server cannot be reached just now; Refresh tries again.</source>
+        <translation>El servidor de la clase no responde ahora; Actualizar lo intenta de nuevo.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rules</source>
+        <translation>%1 de %2 reglas</translation>
+    </message>
+    <message>
+        <source>%1 has mastered %2 of the %3 rules (a multiplier at a kind of step).</source>
+        <translation>%1 domina %2 de las %3 reglas (un multiplicador en un tipo de paso).</translation>
+    </message>
+    <message>
+        <source>%1, %2: Progress</source>
+        <translation>%1, %2: progreso</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>clase</translation>
+    </message>
+    <message>
+        <source>pupil</source>
+        <translation>alumno</translation>
+    </message>
+    <message>
+        <source>exercises this week</source>
+        <translation>ejercicios esta semana</translation>
+    </message>
+    <message>
+        <source>exercises in all</source>
+        <translation>ejercicios en total</translation>
+    </message>
+    <message>
+        <source>right the first time (%)</source>
+        <translation>bien a la primera (%)</translation>
+    </message>
+    <message>
+        <source>rules mastered</source>
+        <translation>reglas dominadas</translation>
+    </message>
+    <message>
+        <source>last seen</source>
+        <translation>visto por última vez</translation>
+    </message>
+    <message>
+        <source>Save Class Progress</source>
+        <translation>Guardar el progreso de la clase</translation>
+    </message>
+    <message>
+        <source>class-progress.csv</source>
+        <translation>progreso-clase.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The class's progress could not be saved in %1; please choose another place.</source>
+        <translation>No se ha podido guardar el progreso de la clase en %1; elija otro lugar, por favor.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
@@ -1348,6 +1459,10 @@ vista</translation>
     <message>
         <source>The database is sqlite or postgresql, not %1.</source>
         <translation>La base de datos es sqlite o postgresql, no %1.</translation>
+    </message>
+    <message>
+        <source>Opens the teacher's view of the class's record on the PostgreSQL server, connected as the teacher's role through libpq's settings.</source>
+        <translation>Abre la vista del docente de los ejercicios de la clase en el servidor PostgreSQL, conectado con el rol del docente que indican los ajustes de libpq.</translation>
     </message>
 </context>
 <context>

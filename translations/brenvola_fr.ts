@@ -1309,6 +1309,117 @@ affichée</translation>
     </message>
 </context>
 <context>
+    <name>TeacherWindow</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Progrès de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation>&amp;Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>&amp;Save Class Progress...</source>
+        <translation>En&amp;registrer les progrès de la classe...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils who worked this week, since %1:</source>
+        <translation>Élè&amp;ves qui ont travaillé cette semaine, depuis le %1 :</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Exercises This Week</source>
+        <translation>Exercices de la semaine</translation>
+    </message>
+    <message>
+        <source>Last Seen</source>
+        <translation>Vu la dernière fois</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Maîtrisé</translation>
+    </message>
+    <message>
+        <source>The class's server cannot be reached just now; Refresh tries again.</source>
+        <translation>Le serveur de la classe est injoignable pour l'instant ; Actualiser essaie à nouveau.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rules</source>
+        <translation>%1 règles sur %2</translation>
+    </message>
+    <message>
+        <source>%1 has mastered %2 of the %3 rules (a multiplier at a kind of step).</source>
+        <translation>%1 maîtrise %2 des %3 règles (un multiplicateur à un type d'étape).</translation>
+    </message>
+    <message>
+        <source>%1, %2: Progress</source>
+        <translation>%1, %2 : progrès</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>classe</translation>
+    </message>
+    <message>
+        <source>pupil</source>
+        <translation>élève</translation>
+    </message>
+    <message>
+        <source>exercises this week</source>
+        <translation>exercices de la semaine</translation>
+    </message>
+    <message>
+        <source>exercises in all</source>
+        <translation>exercices en tout</translation>
+    </message>
+    <message>
+        <source>right the first time (%)</source>
+        <translation>justes du premier coup (%)</translation>
+    </message>
+    <message>
+        <source>rules mastered</source>
+        <translation>règles maîtrisées</translation>
+    </message>
+    <message>
+        <source>last seen</source>
+        <translation>vu la dernière fois</translation>
+    </message>
+    <message>
+        <source>Save Class Progress</source>
+        <translation>Enregistrer les progrès de la classe</translation>
+    </message>
+    <message>
+        <source>class-progress.csv</source>
+        <translation>progres-classe.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The class's progress could not be saved in %1; please choose another place.</source>
+        <translation>Les progrès de la classe n'ont pas pu être enregistrés dans %1 ; choisissez un autre endroit, s'il vous plaît.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
@@ -1349,6 +1460,10 @@ affichée</translation>
     <message>
         <source>The database is sqlite or postgresql, not %1.</source>
         <translation>La base de données est sqlite ou postgresql, pas %1.</translation>
+    </message>
+    <message>
+        <source>Opens the teacher's view of the class's record on the PostgreSQL server, connected as the teacher's role through libpq's settings.</source>
+        <translation>Ouvre la vue de l'enseignant sur les exercices de la classe sur le serveur PostgreSQL, connecté avec le rôle de l'enseignant que donnent les réglages de libpq.</translation>
     </message>
 </context>
 <context>

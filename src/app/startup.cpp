@@ -4,6 +4,7 @@
 #include "languages.h"
 #include "mainwindow.h"
 #include "pupildialog.h"
+#include "teacherwindow.h"
 #include "version.h"
 
 #include <QApplication>
@@ -67,6 +68,11 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
                                         "class's PostgreSQL server, which libpq's settings name (postgresql)."),
         QApplication::translate("main", "kind"));
     options.addOption(databaseOption);
+    const QCommandLineOption teacherOption(
+        QStringLiteral("teacher"),
+        QApplication::translate("main", "Opens the teacher's view of the class's record on the PostgreSQL server, "
+                                        "connected as the teacher's role through libpq's settings."));
+    options.addOption(teacherOption);
     options.process(application);
     bool seeded = false;
     const std::uint64_t seed = options.value(seedOption).toULongLong(&seeded);
@@ -94,6 +100,14 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
             return 2;
         // A slip in the school's settings: the pupil works on, with the computer's own record.
         database = QStringLiteral("sqlite");
+    }
+
+    if (options.isSet(teacherOption)) {
+        TeacherWindow classView;
+        classView.setLanguage(Languages::fromSystem());
+        classView.show();
+        QTimer::singleShot(0, &classView, &TeacherWindow::refresh);
+        return application.exec();
     }
 
     MainWindow window(seeded ? seed : std::random_device{}());

@@ -180,6 +180,16 @@ bool Server::send(const QString &pupil, const QString &id, const engine::Exercis
 
 std::optional<std::vector<Server::Exercise>> Server::exercises(const QString &pupil)
 {
+    return read(nullptr, pupil);
+}
+
+std::optional<std::vector<Server::Exercise>> Server::exercises(const QString &className, const QString &pupil)
+{
+    return read(&className, pupil);
+}
+
+std::optional<std::vector<Server::Exercise>> Server::read(const QString *className, const QString &pupil)
+{
     if (!connect())
         return std::nullopt;
     QSqlQuery rows(m_database);
@@ -188,7 +198,10 @@ std::optional<std::vector<Server::Exercise>> Server::exercises(const QString &pu
                                 "e.set_by_tutor, e.answer_shown, c.position, c.kind, c.wrong_tries, c.answer_shown "
                                 "from exercises e join pupils p on p.id = e.pupil "
                                 "left join columns c on c.exercise = e.id "
-                                "where p.class = current_user and p.name = ? order by e.ended, e.id, c.worked"));
+                                "where p.class = %1 and p.name = ? order by e.ended, e.id, c.worked")
+                     .arg(className ? QStringLiteral("?") : QStringLiteral("current_user")));
+    if (className)
+        rows.addBindValue(*className);
     rows.addBindValue(pupil);
     if (!rows.exec()) {
         failed(rows.lastError());
@@ -213,6 +226,28 @@ std::optional<std::vector<Server::Exercise>> Server::exercises(const QString &pu
             found.back().result.columns.push_back({rows.value(9).toInt(), engine::StepKind(rows.value(10).toInt()),
                                                    rows.value(11).toInt(), rows.value(12).toBool()});
         }
+    }
+    return found;
+}
+
+std::optional<std::vector<Server::ClassPupil>> Server::pupilsWorkingSince(const QString &since)
+{
+    if (!connect())
+        return std::nullopt;
+    QSqlQuery rows(m_database);
+    rows.setForwardOnly(true);
+    rows.prepare(QStringLiteral("select p.class, p.name, p.last_seen, count(*) from pupils p "
+                                "join exercises e on e.pupil = p.id where e.ended >= ? "
+                                "group by p.id order by p.class, p.name"));
+    rows.addBindValue(since);
+    if (!rows.exec()) {
+        failed(rows.lastError());
+        return std::nullopt;
+    }
+    std::vector<ClassPupil> found;
+    while (rows.next()) {
+        found.push_back({rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toDateTime(),
+                         rows.value(3).toInt()});
     }
     return found;
 }

@@ -16,6 +16,7 @@
 
 #include "progress.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -59,6 +60,20 @@ public:
     // Every exercise of the class's pupil of that name, oldest first, with
     // its columns; none when the server cannot answer.
     std::optional<std::vector<Exercise>> exercises(const QString &pupil);
+    // The same of a pupil of any class the role may read: a teacher's.
+    std::optional<std::vector<Exercise>> exercises(const QString &className, const QString &pupil);
+
+    // For a teacher: every pupil of every class the role may read who has
+    // an exercise that ended at `since` (local ISO 8601 text) or later, by
+    // class and name.
+    struct ClassPupil
+    {
+        QString className;
+        QString name;
+        QDateTime lastSeen; // invalid when never seen
+        int exercisesSince = 0;
+    };
+    std::optional<std::vector<ClassPupil>> pupilsWorkingSince(const QString &since);
     // The class's pupils, by name.
     std::optional<QStringList> pupils();
     // Adds the pupil where new and notes that the pupil is working now.
@@ -67,6 +82,8 @@ public:
     bool rename(const QString &from, const QString &to);
 
 private:
+    // The pupil's exercises; the class is the role's own where none is named.
+    std::optional<std::vector<Exercise>> read(const QString *className, const QString &pupil);
     // Closes the connection after a failed statement: a server that went
     // away is reached again by the next call.
     bool failed(const QSqlError &error);
