@@ -671,15 +671,15 @@ void TestLanguages::savedProgressOpensInThePupilsSpreadsheet()
     const QStringList rows = QString::fromUtf8(bytes.mid(3)).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 2);
     const QStringList headers = rows[0].split(separator);
-    QCOMPARE(headers.size(), 8);
-    QCOMPARE(headers[1], multiplicand);
-    QCOMPARE(headers[7], QCoreApplication::translate("ProgressFile", "answer shown"));
+    QCOMPARE(headers.size(), 9);
+    QCOMPARE(headers[2], multiplicand);
+    QCOMPARE(headers[8], QCoreApplication::translate("ProgressFile", "answer shown"));
     const QStringList fields = rows[1].split(separator);
-    QCOMPARE(fields.size(), 8);
-    QCOMPARE(fields.mid(1, 3), (QStringList{QStringLiteral("34"), QStringLiteral("7"), QStringLiteral("238")}));
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\%1\\d$").arg(decimalPoint)).match(fields[4]).hasMatch(),
-             qPrintable(fields[4]));
-    QCOMPARE(fields[7], shown);
+    QCOMPARE(fields.size(), 9);
+    QCOMPARE(fields.mid(2, 3), (QStringList{QStringLiteral("34"), QStringLiteral("7"), QStringLiteral("238")}));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\%1\\d$").arg(decimalPoint)).match(fields[5]).hasMatch(),
+             qPrintable(fields[5]));
+    QCOMPARE(fields[8], shown);
 }
 
 void TestLanguages::titlesInThePupilsLanguage_data()

@@ -654,10 +654,15 @@ void TestLearner::sessionTracesEarlierDays()
         result.time = time;
         earlier.push_back(result);
     }
+    engine::Earlier kept;
+    for (const ExerciseResult &result : earlier)
+        kept.add(result, 20803);
     engine::Session session(9, [] { return engine::Stopwatch::Time(0); });
     session.setToday(20803);
-    session.restore(earlier);
+    session.restore(kept);
     QCOMPARE(session.allDays().solved(), 4);
+    QCOMPARE(session.allDays().solvedOn(20797), 2);
+    QCOMPARE(session.allDays().solvedOn(20803), 1);
 
     Learner expected;
     expected.record(earlier[0], 20797);

@@ -272,15 +272,15 @@ void TestPracticeWindow::savedProgressReadsBack()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList rows = QString::fromUtf8(bytes.mid(3)).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[0],
-             QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown"));
+    QCOMPARE(rows[0], QStringLiteral(
+                          "pupil,time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown"));
     const QStringList first = rows[1].split(u',');
-    QCOMPARE(first.size(), 8);
-    QCOMPARE(first.mid(1, 3), (QStringList{QStringLiteral("34"), QStringLiteral("7"), QStringLiteral("238")}));
-    QCOMPARE(first.mid(5), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("no")}));
-    QVERIFY(first[0].startsWith(QDate::currentDate().toString(Qt::ISODate)));
-    QCOMPARE(rows[2].split(u',').mid(1), (QStringList{QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("9"),
-                                                      rows[2].split(u',').at(4), QStringLiteral("0"), QString(),
+    QCOMPARE(first.size(), 9);
+    QCOMPARE(first.mid(2, 3), (QStringList{QStringLiteral("34"), QStringLiteral("7"), QStringLiteral("238")}));
+    QCOMPARE(first.mid(6), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("no")}));
+    QVERIFY(first[1].startsWith(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(rows[2].split(u',').mid(2), (QStringList{QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("9"),
+                                                      rows[2].split(u',').at(5), QStringLiteral("0"), QString(),
                                                       QStringLiteral("no")}));
 }
 

@@ -159,13 +159,16 @@ void TestProgress::medianSeconds()
 void TestProgress::csvOfSolvedExercises()
 {
     QCOMPARE(QString::fromStdString(Progress().toCsv()),
-             QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown\n"));
-    QCOMPARE(QString::fromStdString(recordedSession().toCsv()),
-             QStringLiteral("time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown\n"
-                            "2026-12-13 14:05:09,341,2,682,12.0,1,2,no\n"
-                            "\"13.12.2026, 14:06\",58,7,406,20.5,3,2 3,no\n"
-                            "2026-12-13 14:07:30,4,1,4,3.0,0,,no\n"
-                            "2026-12-13 14:08:00,12,7,84,8.0,0,,yes\n"));
+             QStringLiteral(
+                 "pupil,time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown\n"));
+    engine::CsvFormat format;
+    format.pupil = "Ana";
+    QCOMPARE(QString::fromStdString(recordedSession().toCsv(format)),
+             QStringLiteral("pupil,time,multiplicand,multiplier,product,seconds,wrong tries,wrong columns,answer shown\n"
+                            "Ana,2026-12-13 14:05:09,341,2,682,12.0,1,2,no\n"
+                            "Ana,\"13.12.2026, 14:06\",58,7,406,20.5,3,2 3,no\n"
+                            "Ana,2026-12-13 14:07:30,4,1,4,3.0,0,,no\n"
+                            "Ana,2026-12-13 14:08:00,12,7,84,8.0,0,,yes\n"));
 }
 
 void TestProgress::csvForTheReader_data()
@@ -178,18 +181,18 @@ void TestProgress::csvForTheReader_data()
     // a comma in a field then needs no quotes, a semicolon does.
     QTest::newRow("decimal comma, semicolons")
         << ';' << ','
-        << "Zeit;Multiplikand;Multiplikator;Produkt;Sekunden;Fehler;Spalten;L\u00f6sung gezeigt\n"
-           "2026-12-13 14:05:09;341;2;682;12,0;1;2;nein\n"
-           "13.12.2026, 14:06;58;7;406;20,5;3;2 3;nein\n"
-           "2026-12-13 14:07:30;4;1;4;3,0;0;;nein\n"
-           "2026-12-13 14:08:00;12;7;84;8,0;0;;ja\n";
+        << "Kind;Zeit;Multiplikand;Multiplikator;Produkt;Sekunden;Fehler;Spalten;L\u00f6sung gezeigt\n"
+           "Ren\u00e9e, Jo;2026-12-13 14:05:09;341;2;682;12,0;1;2;nein\n"
+           "Ren\u00e9e, Jo;13.12.2026, 14:06;58;7;406;20,5;3;2 3;nein\n"
+           "Ren\u00e9e, Jo;2026-12-13 14:07:30;4;1;4;3,0;0;;nein\n"
+           "Ren\u00e9e, Jo;2026-12-13 14:08:00;12;7;84;8,0;0;;ja\n";
     QTest::newRow("decimal point, commas")
         << ',' << '.'
-        << "Zeit,Multiplikand,Multiplikator,Produkt,Sekunden,Fehler,Spalten,L\u00f6sung gezeigt\n"
-           "2026-12-13 14:05:09,341,2,682,12.0,1,2,nein\n"
-           "\"13.12.2026, 14:06\",58,7,406,20.5,3,2 3,nein\n"
-           "2026-12-13 14:07:30,4,1,4,3.0,0,,nein\n"
-           "2026-12-13 14:08:00,12,7,84,8.0,0,,ja\n";
+        << "Kind,Zeit,Multiplikand,Multiplikator,Produkt,Sekunden,Fehler,Spalten,L\u00f6sung gezeigt\n"
+           "\"Ren\u00e9e, Jo\",2026-12-13 14:05:09,341,2,682,12.0,1,2,nein\n"
+           "\"Ren\u00e9e, Jo\",\"13.12.2026, 14:06\",58,7,406,20.5,3,2 3,nein\n"
+           "\"Ren\u00e9e, Jo\",2026-12-13 14:07:30,4,1,4,3.0,0,,nein\n"
+           "\"Ren\u00e9e, Jo\",2026-12-13 14:08:00,12,7,84,8.0,0,,ja\n";
 }
 
 void TestProgress::csvForTheReader()
@@ -201,7 +204,8 @@ void TestProgress::csvForTheReader()
     engine::CsvFormat format;
     format.separator = separator;
     format.decimalPoint = decimalPoint;
-    format.headers = {"Zeit", "Multiplikand", "Multiplikator", "Produkt", "Sekunden", "Fehler", "Spalten",
+    format.pupil = "Ren\xc3\xa9" "e, Jo";
+    format.headers = {"Kind", "Zeit", "Multiplikand", "Multiplikator", "Produkt", "Sekunden", "Fehler", "Spalten",
                       "L\xc3\xb6sung gezeigt"};
     format.yes = "ja";
     format.no = "nein";

@@ -10,6 +10,7 @@
 // superuser); scripts/test starts one of its own. Without one every test is
 // skipped.
 
+#include "history.h"
 #include "keeper.h"
 #include "record.h"
 #include "server.h"
@@ -434,10 +435,10 @@ void TestServer::twoComputersShareThePupil()
     QVERIFY(loaded.last().at(3).toStringList().contains(Hostile));
     keeper.choose(Hostile);
     QVERIFY(loaded.wait(20000));
-    const auto earlier = loaded.last().at(1).value<std::vector<engine::ExerciseResult>>();
-    QCOMPARE(earlier.size(), std::size_t(2));
-    QCOMPARE(earlier[1].multiplicand, 34);
-    QCOMPARE(earlier[1].columns.size(), std::size_t(2));
+    const auto earlier = loaded.last().at(1).value<engine::Earlier>();
+    QCOMPARE(earlier.history.solved(), 2);
+    QCOMPARE(earlier.history.latest().back().multiplicand, 34);
+    QCOMPARE(earlier.history.latest().back().columns.size(), std::size_t(2));
 }
 
 // The server stops while the pupil works, and starts again: every exercise

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DayChart</name>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <comment>a day of the chart</comment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n exercise(s)</source>
+        <translation><numerusform>%1: %n Aufgabe</numerusform><numerusform>%1: %n Aufgaben</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise(s) solved in the last %1 days</source>
+        <translation><numerusform>%n Aufgabe in den letzten %1 Tagen gelöst</numerusform><numerusform>%n Aufgaben in den letzten %1 Tagen gelöst</numerusform></translation>
+    </message>
+    <message>
+        <source>No exercises solved in the last %1 days.</source>
+        <translation>In den letzten %1 Tagen keine Aufgabe gelöst.</translation>
+    </message>
+</context>
+<context>
     <name>Guide</name>
     <message>
         <source>Just write zero!</source>
@@ -1034,6 +1058,10 @@ Eine Regel, die du gut kannst, kommt ab und zu wieder, nach einem Tag, nach ein 
         <source>no</source>
         <translation>nein</translation>
     </message>
+    <message>
+        <source>pupil</source>
+        <translation>Schüler</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1052,18 +1080,6 @@ Eine Regel, die du gut kannst, kommt ab und zu wieder, nach einem Tag, nach ein 
     <message>
         <source>One digit</source>
         <translation>Eine Ziffer</translation>
-    </message>
-    <message>
-        <source>Progress in this session</source>
-        <translation>Fortschritt seit dem Programmstart</translation>
-    </message>
-    <message>
-        <source>Right the first time, by multiplier</source>
-        <translation>Beim ersten Versuch richtig, nach Multiplikator</translation>
-    </message>
-    <message>
-        <source>Right the first time, by step</source>
-        <translation>Beim ersten Versuch richtig, nach Schritt</translation>
     </message>
     <message>
         <source>The last exercises</source>
@@ -1117,6 +1133,79 @@ gezeigt</translation>
     <message>
         <source>Typical time per exercise: none yet</source>
         <translation>Typische Zeit für eine Aufgabe: noch keine</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>What you have mastered, by multiplier and step</source>
+        <translation>Was du schon kannst, nach Multiplikator und Schritt</translation>
+    </message>
+    <message>
+        <source>× %1</source>
+        <translation>× %1</translation>
+    </message>
+    <message>
+        <source>This session: right the first time, by multiplier</source>
+        <translation>Seit dem Programmstart: beim ersten Versuch richtig, nach Multiplikator</translation>
+    </message>
+    <message>
+        <source>This session: right the first time, by step</source>
+        <translation>Seit dem Programmstart: beim ersten Versuch richtig, nach Schritt</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Seit dem Programmstart</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Alle Tage</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: never in an exercise</source>
+        <translation>%1: kommt in keiner Aufgabe vor</translation>
+    </message>
+    <message>
+        <source>%1: not tried yet</source>
+        <translation>%1: noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2% learned, mastered</source>
+        <translation>%1: zu %2 % gelernt, sicher gekonnt</translation>
+    </message>
+    <message>
+        <source>%1: %2% learned</source>
+        <translation>%1: zu %2 % gelernt</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>a day in the list</comment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Exercises solved each day, the last %1 days</source>
+        <translation>Gelöste Aufgaben an jedem der letzten %1 Tage</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DayChart</name>
+    <message numerus="yes">
+        <source>%1: %n exercise(s)</source>
+        <translation><numerusform>%1: %n exercise</numerusform><numerusform>%1: %n exercises</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise(s) solved in the last %1 days</source>
+        <translation><numerusform>%n exercise solved in the last %1 days</numerusform><numerusform>%n exercises solved in the last %1 days</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>Keeper</name>
     <message numerus="yes">
         <source>%n exercise(s) wait to be sent to the class's server.</source>

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>DayChart</name>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <comment>a day of the chart</comment>
+        <translation>d 'de' MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n exercise(s)</source>
+        <translation><numerusform>%1: %n ejercicio</numerusform><numerusform>%1: %n ejercicios</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise(s) solved in the last %1 days</source>
+        <translation><numerusform>%n ejercicio resuelto en los últimos %1 días</numerusform><numerusform>%n ejercicios resueltos en los últimos %1 días</numerusform></translation>
+    </message>
+    <message>
+        <source>No exercises solved in the last %1 days.</source>
+        <translation>Ningún ejercicio resuelto en los últimos %1 días.</translation>
+    </message>
+</context>
+<context>
     <name>Guide</name>
     <message>
         <source>Just write zero!</source>
@@ -1034,6 +1058,10 @@ Una regla que ya sabes vuelve de vez en cuando, al día siguiente, a los pocos d
         <source>no</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>pupil</source>
+        <translation>alumno</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1052,18 +1080,6 @@ Una regla que ya sabes vuelve de vez en cuando, al día siguiente, a los pocos d
     <message>
         <source>One digit</source>
         <translation>Una cifra</translation>
-    </message>
-    <message>
-        <source>Progress in this session</source>
-        <translation>Progreso en esta sesión</translation>
-    </message>
-    <message>
-        <source>Right the first time, by multiplier</source>
-        <translation>Correcto a la primera, por multiplicador</translation>
-    </message>
-    <message>
-        <source>Right the first time, by step</source>
-        <translation>Correcto a la primera, por paso</translation>
     </message>
     <message>
         <source>The last exercises</source>
@@ -1101,8 +1117,8 @@ tries</source>
     <message>
         <source>In
 columns</source>
-        <translation>Columnas
-con fallos</translation>
+        <translation>Fallos en
+columnas</translation>
     </message>
     <message>
         <source>Answer
@@ -1117,6 +1133,79 @@ vista</translation>
     <message>
         <source>Typical time per exercise: none yet</source>
         <translation>Tiempo típico por ejercicio: todavía ninguno</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <source>What you have mastered, by multiplier and step</source>
+        <translation>Lo que ya dominas, por multiplicador y paso</translation>
+    </message>
+    <message>
+        <source>× %1</source>
+        <translation>× %1</translation>
+    </message>
+    <message>
+        <source>This session: right the first time, by multiplier</source>
+        <translation>Esta sesión: correctas a la primera, por multiplicador</translation>
+    </message>
+    <message>
+        <source>This session: right the first time, by step</source>
+        <translation>Esta sesión: correctas a la primera, por paso</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Esta sesión</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: never in an exercise</source>
+        <translation>%1: no aparece en ningún ejercicio</translation>
+    </message>
+    <message>
+        <source>%1: not tried yet</source>
+        <translation>%1: todavía sin practicar</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2% learned, mastered</source>
+        <translation>%1: aprendido al %2 %, dominado</translation>
+    </message>
+    <message>
+        <source>%1: %2% learned</source>
+        <translation>%1: aprendido al %2 %</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>a day in the list</comment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Exercises solved each day, the last %1 days</source>
+        <translation>Ejercicios resueltos cada día, en los últimos %1 días</translation>
     </message>
 </context>
 <context>

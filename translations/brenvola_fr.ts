@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DayChart</name>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <comment>a day of the chart</comment>
+        <translation>d MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n exercise(s)</source>
+        <translation><numerusform>%1 : %n exercice</numerusform><numerusform>%1 : %n exercices</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exercise(s) solved in the last %1 days</source>
+        <translation><numerusform>%n exercice résolu ces %1 derniers jours</numerusform><numerusform>%n exercices résolus ces %1 derniers jours</numerusform></translation>
+    </message>
+    <message>
+        <source>No exercises solved in the last %1 days.</source>
+        <translation>Aucun exercice résolu ces %1 derniers jours.</translation>
+    </message>
+</context>
+<context>
     <name>Guide</name>
     <message>
         <source>Just write zero!</source>
@@ -1034,6 +1058,10 @@ Une règle que tu connais bien revient de temps en temps, après un jour, quelqu
         <source>no</source>
         <translation>non</translation>
     </message>
+    <message>
+        <source>pupil</source>
+        <translation>élève</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>
@@ -1052,18 +1080,6 @@ Une règle que tu connais bien revient de temps en temps, après un jour, quelqu
     <message>
         <source>One digit</source>
         <translation>Un chiffre</translation>
-    </message>
-    <message>
-        <source>Progress in this session</source>
-        <translation>Progrès de cette séance</translation>
-    </message>
-    <message>
-        <source>Right the first time, by multiplier</source>
-        <translation>Juste du premier coup, par multiplicateur</translation>
-    </message>
-    <message>
-        <source>Right the first time, by step</source>
-        <translation>Juste du premier coup, par étape</translation>
     </message>
     <message>
         <source>The last exercises</source>
@@ -1118,6 +1134,79 @@ affichée</translation>
     <message>
         <source>Typical time per exercise: none yet</source>
         <translation>Temps habituel pour un exercice : pas encore</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progrès de %1</translation>
+    </message>
+    <message>
+        <source>What you have mastered, by multiplier and step</source>
+        <translation>Ce que tu maîtrises, par multiplicateur et par étape</translation>
+    </message>
+    <message>
+        <source>× %1</source>
+        <translation>× %1</translation>
+    </message>
+    <message>
+        <source>This session: right the first time, by multiplier</source>
+        <translation>Cette séance : juste du premier coup, par multiplicateur</translation>
+    </message>
+    <message>
+        <source>This session: right the first time, by step</source>
+        <translation>Cette séance : juste du premier coup, par étape</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Cette séance</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: never in an exercise</source>
+        <translation>%1 : n’arrive dans aucun exercice</translation>
+    </message>
+    <message>
+        <source>%1: not tried yet</source>
+        <translation>%1 : pas encore essayé</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2% learned, mastered</source>
+        <translation>%1 : appris à %2 %, maîtrisé</translation>
+    </message>
+    <message>
+        <source>%1: %2% learned</source>
+        <translation>%1 : appris à %2 %</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <comment>a day in the list</comment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Exercises solved each day, the last %1 days</source>
+        <translation>Exercices résolus chaque jour, ces %1 derniers jours</translation>
     </message>
 </context>
 <context>

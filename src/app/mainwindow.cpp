@@ -18,6 +18,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -73,6 +74,7 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     , m_session(seed, [this] { return m_now(); })
     , m_keptZoom(app::keptZoom())
 {
+    m_session.setToday(today());
     m_sinceStart.start();
     // The menu bar first: the window is at least as wide as it.
     createMenus();
@@ -132,6 +134,8 @@ void MainWindow::keepZoom()
 MainWindow::~MainWindow()
 {
     keepZoom();
+    if (m_keeper)
+        keepHeld();
 }
 
 void MainWindow::setLanguage(const QString &code)
@@ -159,8 +163,9 @@ void MainWindow::retranslate()
     nameProgram();
     render();
     if (m_progressView) {
+        m_progressView->setLocale(QLocale(m_languages.current()));
         m_progressView->retranslate();
-        m_progressView->showProgress(m_session.progress());
+        showProgress();
     }
 }
 
@@ -304,10 +309,8 @@ void MainWindow::onLeft(engine::Cell cell)
 
 void MainWindow::follow(const engine::Outcome &outcome, const QString &verdictHeard)
 {
-    if (m_progressView && m_session.recorded() != m_recordsShown) {
-        m_recordsShown = m_session.recorded();
-        m_progressView->showProgress(m_session.progress());
-    }
+    if (m_progressView && m_session.recorded() != m_recordsShown)
+        showProgress();
     render();
     if (outcome.problem != engine::Problem::None)
         showError(problemText(outcome));
@@ -343,14 +346,29 @@ void MainWindow::showProgressPage()
     // Built the first time it is shown: start-up does not pay for it.
     if (!m_progressView) {
         m_progressView = new ProgressView(m_progressPage);
+        m_progressView->setLocale(QLocale(m_languages.current()));
         auto *layout = new QVBoxLayout(m_progressPage);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_progressView);
+        // Taller than most windows: the page scrolls.
+        pageContainer()->scroll(m_progressPage);
     }
-    m_recordsShown = m_session.recorded();
-    m_progressView->showProgress(m_session.progress());
+    showProgress();
     m_progressView->setRecordProblem(m_recordProblem);
     selectPage(QStringLiteral("ProgressPage"));
+}
+
+int MainWindow::today()
+{
+    return int(QDate(1970, 1, 1).daysTo(QDate::currentDate()));
+}
+
+void MainWindow::showProgress()
+{
+    m_session.setToday(today());
+    m_recordsShown = m_session.recorded();
+    m_progressView->showProgress(m_session.progress(), m_session.allDays(), m_session.learner(), m_session.today(),
+                                 pupil());
 }
 
 void MainWindow::saveProgress()
@@ -364,10 +382,18 @@ void MainWindow::saveProgress()
     // A name typed without a suffix is a CSV file all the same.
     if (const QFileInfo file(path); file.suffix().isEmpty() && !file.isDir())
         path += QStringLiteral(".csv");
-    // Written whole or not at all: a failure leaves no partial file behind.
-    QSaveFile file(path);
-    const QByteArray csv = app::progressFile(m_session.progress(), app::readerLocale(m_languages.current()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
+    // Every day's exercises, from the record; written whole or not at all:
+    // a failure leaves no partial file behind.
+    const QLocale reader = app::readerLocale(m_languages.current());
+    bool saved = false;
+    if (m_keeper) {
+        saved = m_keeper->save(path, app::progressFileStart(), app::progressFormat(reader, pupil()));
+    } else {
+        QSaveFile file(path);
+        const QByteArray csv = app::progressFile(m_session.progress(), reader, pupil());
+        saved = file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
+    }
+    if (!saved)
         showError(tr("The progress could not be saved in %1; please choose another place.")
                       .arg(QDir::toNativeSeparators(path)));
 }

@@ -47,7 +47,7 @@ public:
 
     const engine::Exercise &exercise() const { return m_session.exercise(); }
     const engine::Progress &progress() const { return m_session.progress(); }
-    const engine::Progress &allDays() const { return m_session.allDays(); }
+    const engine::History &allDays() const { return m_session.allDays(); }
     const ui::Zoom &zoom() const { return *m_zoom; }
     QLineEdit *cell(engine::Cell cell) const;
 
@@ -95,6 +95,12 @@ private:
     // the pupil comes back.
     void keepSetting(const QString &key, const QString &value);
     void applySettings(const std::map<QString, QString> &settings);
+    void resumeHeld(const std::map<QString, QString> &settings);
+    // Keeps the exercise in hand for the next start.
+    void keepHeld();
+    void showProgress();
+    // The day as the learner counts days.
+    static int today();
     std::optional<QString> askName(const QString &title, const QString &prompt, const QString &name);
 
     // Commands

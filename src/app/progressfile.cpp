@@ -12,6 +12,7 @@ namespace app {
 namespace {
 
 const char *const Headers[] = {
+    QT_TRANSLATE_NOOP("ProgressFile", "pupil"),
     QT_TRANSLATE_NOOP("ProgressFile", "time"),
     QT_TRANSLATE_NOOP("ProgressFile", "multiplicand"),
     QT_TRANSLATE_NOOP("ProgressFile", "multiplier"),
@@ -36,7 +37,7 @@ QLocale readerLocale(const QString &language)
     return desktop.language() == spoken.language() ? desktop : spoken;
 }
 
-QByteArray progressFile(const engine::Progress &progress, const QLocale &locale)
+engine::CsvFormat progressFormat(const QLocale &locale, const QString &pupil)
 {
     engine::CsvFormat format;
     const QString point = locale.decimalPoint();
@@ -48,9 +49,20 @@ QByteArray progressFile(const engine::Progress &progress, const QLocale &locale)
         format.headers[i] = translated(Headers[i]);
     format.yes = translated(QT_TRANSLATE_NOOP("ProgressFile", "yes"));
     format.no = translated(QT_TRANSLATE_NOOP("ProgressFile", "no"));
+    format.pupil = pupil.toStdString();
+    return format;
+}
+
+QByteArray progressFileStart()
+{
     // Without the byte order mark a spreadsheet set to German or French
     // takes the file for Latin-1 and shows "Lösung" as "LÃ¶sung".
-    return QByteArrayLiteral("\xEF\xBB\xBF") + QByteArray::fromStdString(progress.toCsv(format));
+    return QByteArrayLiteral("\xEF\xBB\xBF");
+}
+
+QByteArray progressFile(const engine::Progress &progress, const QLocale &locale, const QString &pupil)
+{
+    return progressFileStart() + QByteArray::fromStdString(progress.toCsv(progressFormat(locale, pupil)));
 }
 
 } // namespace app

@@ -14,10 +14,14 @@ namespace app {
 // decimal point), else the language's usual one.
 QLocale readerLocale(const QString &language);
 
-// The session's exercises as a CSV file that a spreadsheet set to the
-// locale opens with a double click: the headers in the language now
+// How a pupil's exercises are written as a CSV file that a spreadsheet set
+// to the locale opens with a double click: the headers in the language now
 // installed, the locale's decimal mark, semicolons where that mark is a
-// comma, and UTF-8 marked as such.
-QByteArray progressFile(const engine::Progress &progress, const QLocale &locale);
+// comma. The file starts with progressFileStart(): UTF-8, marked as such.
+engine::CsvFormat progressFormat(const QLocale &locale, const QString &pupil);
+QByteArray progressFileStart();
+
+// The session's exercises as such a file.
+QByteArray progressFile(const engine::Progress &progress, const QLocale &locale, const QString &pupil);
 
 } // namespace app

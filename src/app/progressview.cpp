@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progressview.h"
 
+#include "practice.h"
+
 #include <QAccessible>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -14,8 +19,6 @@
 
 namespace {
 
-// How many of the last exercises the list shows.
-constexpr int ListedExercises = 20;
 // A bar's label may take two lines ("Pasos / intermedios").
 constexpr int LabelLines = 2;
 constexpr Qt::Alignment LabelAlignment = Qt::AlignHCenter | Qt::AlignTop;
@@ -30,6 +33,40 @@ QColor colourFor(const engine::Tally &tally)
     if (*rate >= 0.5)
         return QColor(0xE3, 0x9A, 0x1B); // orange: on the way
     return QColor(0xC8, 0x38, 0x2E);     // red: worth practising
+}
+
+// How far a rule is learned, from red through orange to green once mastered.
+QColor colourForLearned(double learned)
+{
+    if (learned >= engine::MasteredFrom)
+        return QColor(0x2E, 0x9E, 0x4F);
+    if (learned >= 0.6)
+        return QColor(0xE3, 0x9A, 0x1B);
+    return QColor(0xC8, 0x38, 0x2E);
+}
+
+// A chart takes the focus, so that Tab brings its words to a screen
+// reader, and shows that it has it.
+void takesFocus(QWidget *chart)
+{
+    chart->setFocusPolicy(Qt::StrongFocus);
+}
+
+void drawFocus(QWidget *chart, QPainter &painter)
+{
+    if (!chart->hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(chart);
+    option.backgroundColor = chart->palette().color(QPalette::Window);
+    chart->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, chart);
+}
+
+// Each field of a list or grid as a screen reader says it: with its
+// column's header, so that "13" is heard as "Seconds: 13".
+QString withHeader(const QString &header, const QString &value)
+{
+    return ProgressView::tr("%1: %2").arg(QString(header).replace(QLatin1Char('\n'), QLatin1Char(' ')), value);
 }
 
 QString counts(const engine::Tally &tally)
@@ -70,6 +107,7 @@ RateChart::RateChart(QWidget *parent)
     : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    takesFocus(this);
 }
 
 void RateChart::setBars(std::vector<Bar> bars)
@@ -133,9 +171,10 @@ int RateChart::labelFlags()
 
 void RateChart::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    drawFocus(this, painter);
     if (m_bars.empty())
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int line = fontMetrics().height();
     const QRectF area = plotArea();
@@ -162,49 +201,188 @@ void RateChart::paintEvent(QPaintEvent *)
     }
 }
 
+DayChart::DayChart(QWidget *parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    takesFocus(this);
+}
+
+void DayChart::setDays(const std::vector<int> &solved, const QDate &last)
+{
+    m_solved = solved;
+    m_last = last;
+    setAccessibleDescription(textAlternative());
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    update();
+}
+
+QString DayChart::textAlternative() const
+{
+    // The days with exercises, the latest first; the others go without saying.
+    QStringList days;
+    int total = 0;
+    for (std::size_t i = m_solved.size(); i-- > 0;) {
+        const int solved = m_solved[i];
+        total += solved;
+        if (solved == 0)
+            continue;
+        const QDate day = m_last.addDays(qint64(i) - qint64(m_solved.size()) + 1);
+        const QString name = day == m_last ? tr("today") : locale().toString(day, tr("d MMMM", "a day of the chart"));
+        days << tr("%1: %n exercise(s)", nullptr, solved).arg(name);
+    }
+    if (total == 0)
+        return tr("No exercises solved in the last %1 days.").arg(m_solved.size());
+    return tr("%n exercise(s) solved in the last %1 days", nullptr, total).arg(m_solved.size()) + QStringLiteral(": ")
+        + days.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+QSize DayChart::sizeHint() const
+{
+    return {400, 7 * fontMetrics().height()};
+}
+
+QSize DayChart::minimumSizeHint() const
+{
+    // A narrow bar for each day; the counts over the bars need more room,
+    // and are left out where it is missing.
+    return {(fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2) * Days, 5 * fontMetrics().height()};
+}
+
+void DayChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFocus(this, painter);
+    if (m_solved.empty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int line = fontMetrics().height();
+    const QRectF area = QRectF(rect()).adjusted(2, line + 2, -2, -(line + 4));
+    const qreal slot = area.width() / qreal(m_solved.size());
+    const int most = std::max(1, *std::max_element(m_solved.begin(), m_solved.end()));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(QPointF(area.left(), area.bottom()), QPointF(area.right(), area.bottom()));
+    for (std::size_t i = 0; i < m_solved.size(); ++i) {
+        const int solved = m_solved[i];
+        const qreal left = area.left() + slot * qreal(i);
+        const QDate day = m_last.addDays(qint64(i) - qint64(m_solved.size()) + 1);
+        if (solved > 0) {
+            const qreal height = std::max(2.0, area.height() * solved / most);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0x2E, 0x6F, 0xB5));
+            painter.drawRect(QRectF(left + slot * 0.15, area.bottom() - height, slot * 0.7, height));
+            const QString count = QString::number(solved);
+            painter.setPen(palette().color(QPalette::WindowText));
+            if (fontMetrics().horizontalAdvance(count) < slot)
+                painter.drawText(QRectF(left, area.bottom() - height - line - 1, slot, line), Qt::AlignCenter, count);
+        }
+        // The day of the month under every Monday and under today.
+        if (day.dayOfWeek() == Qt::Monday || day == m_last) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(QRectF(left - slot, area.bottom() + 2, 3 * slot, line), Qt::AlignHCenter | Qt::AlignTop,
+                             QString::number(day.day()));
+        }
+    }
+}
+
 ProgressView::ProgressView(QWidget *parent)
     : QWidget(parent)
     , m_title(heading(this))
-    , m_byMultiplierTitle(heading(this))
-    , m_byKindTitle(heading(this))
-    , m_exercisesTitle(heading(this))
-    , m_summary(new QLabel(this))
+    , m_sessionSummary(new QLabel(this))
+    , m_allDaysSummary(new QLabel(this))
     , m_recordProblem(new QLabel(this))
+    , m_masteryTitle(heading(this))
+    , m_mastery(new QTableWidget(10, engine::StepKindCount, this))
+    , m_daysTitle(heading(this))
+    , m_days(new DayChart(this))
+    , m_byMultiplierTitle(heading(this))
     , m_byMultiplier(new RateChart(this))
+    , m_byKindTitle(heading(this))
     , m_byKind(new RateChart(this))
+    , m_exercisesTitle(heading(this))
     , m_exercises(new QTreeWidget(this))
 {
     auto *layout = new QVBoxLayout(this);
+    // The page scrolls: its scroll bar takes some of the side margins' room.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(margins.left() / 2, margins.top(), margins.right() / 2, margins.bottom());
     layout->addWidget(m_title);
-    m_summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    m_summary->setWordWrap(true);
-    m_summary->setFocusPolicy(Qt::StrongFocus);
-    layout->addWidget(m_summary);
+    // The session and all days side by side.
+    auto *summaries = new QHBoxLayout;
+    for (QLabel *summary : {m_sessionSummary, m_allDaysSummary}) {
+        summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        summary->setWordWrap(true);
+        summary->setFocusPolicy(Qt::StrongFocus);
+        summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        summaries->addWidget(summary, 1);
+    }
+    layout->addLayout(summaries);
     m_recordProblem->setWordWrap(true);
     m_recordProblem->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_recordProblem->setFocusPolicy(Qt::StrongFocus);
     m_recordProblem->hide();
     layout->addWidget(m_recordProblem);
+
+    layout->addWidget(m_masteryTitle);
+    m_mastery->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_mastery->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_mastery->setTabKeyNavigation(false);
+    m_mastery->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_mastery->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_mastery->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_mastery->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_mastery->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_mastery->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    for (int row = 0; row < m_mastery->rowCount(); ++row) {
+        for (int column = 0; column < m_mastery->columnCount(); ++column) {
+            auto *square = new QTableWidgetItem;
+            square->setTextAlignment(Qt::AlignCenter);
+            m_mastery->setItem(row, column, square);
+        }
+    }
+    layout->addWidget(m_mastery);
+
+    layout->addWidget(m_daysTitle);
+    layout->addWidget(m_days);
     layout->addWidget(m_byMultiplierTitle);
     layout->addWidget(m_byMultiplier);
     layout->addWidget(m_byKindTitle);
     layout->addWidget(m_byKind);
     layout->addWidget(m_exercisesTitle);
     m_exercises->setRootIsDecorated(false);
+    // No frame: the page around it is its frame, and a narrow window needs the room.
+    m_exercises->setFrameShape(QFrame::NoFrame);
     m_exercises->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The last column as wide as its text, not the rest of the list: the
     // list then fits the page as long as its texts do.
     m_exercises->header()->setStretchLastSection(false);
-    layout->addWidget(m_exercises, 1);
+    // The page scrolls, not the list: it shows all its rows.
+    m_exercises->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_exercises->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    layout->addWidget(m_exercises);
+    layout->addStretch(1);
     retranslate();
 }
 
 void ProgressView::retranslate()
 {
-    m_title->setText(tr("Progress in this session"));
-    m_byMultiplierTitle->setText(tr("Right the first time, by multiplier"));
+    m_title->setText(m_pupil.isEmpty() ? tr("Progress") : tr("Progress of %1").arg(m_pupil));
+    m_masteryTitle->setText(tr("What you have mastered, by multiplier and step"));
+    m_mastery->setAccessibleName(m_masteryTitle->text());
+    QStringList kinds;
+    for (const engine::StepKind kind : engine::StepKinds)
+        kinds << kindName(kind);
+    m_mastery->setHorizontalHeaderLabels(kinds);
+    QStringList multipliers;
+    for (int m = 0; m <= 9; ++m)
+        multipliers << tr("\u00d7 %1").arg(m);
+    m_mastery->setVerticalHeaderLabels(multipliers);
+    m_daysTitle->setText(tr("Exercises solved each day, the last %1 days").arg(DayChart::Days));
+    m_days->setAccessibleName(m_daysTitle->text());
+    m_byMultiplierTitle->setText(tr("This session: right the first time, by multiplier"));
     m_byMultiplier->setAccessibleName(m_byMultiplierTitle->text());
-    m_byKindTitle->setText(tr("Right the first time, by step"));
+    m_byKindTitle->setText(tr("This session: right the first time, by step"));
     m_byKind->setAccessibleName(m_byKindTitle->text());
     m_exercisesTitle->setText(tr("The last exercises"));
     m_exercises->setAccessibleName(m_exercisesTitle->text());
@@ -229,48 +407,130 @@ void ProgressView::setScale(double scale)
     else
         font.setPointSizeF(font.pointSizeF() * scale);
     setFont(font);
+    fitList();
 }
 
-void ProgressView::showProgress(const engine::Progress &progress)
+void ProgressView::fitList()
 {
-    const engine::Tally digits = progress.digits();
-    const auto median = progress.medianSeconds();
-    // The median, in words a child of ten reads.
-    m_summary->setText(tr("Exercises solved: %1").arg(progress.solved()) + QLatin1Char('\n')
-                       + tr("Product digits right the first time: %1 of %2")
-                             .arg(digits.rightFirstTime)
-                             .arg(digits.firstTries)
-                       + QLatin1Char('\n')
-                       + (median ? tr("Typical time per exercise: %n second(s)", nullptr, int(std::lround(*median)))
-                                 : tr("Typical time per exercise: none yet")));
+    const int rows = m_exercises->topLevelItemCount();
+    const int row = rows ? m_exercises->sizeHintForRow(0) : 0;
+    m_exercises->setFixedHeight(2 * m_exercises->frameWidth() + m_exercises->header()->sizeHint().height()
+                                + rows * row + (rows ? 0 : fontMetrics().height()));
+}
+
+namespace {
+
+// The figures of a summary, in words a child of ten reads.
+template<typename Figures>
+QString summary(const QString &heading, const Figures &figures)
+{
+    const engine::Tally digits = figures.digits();
+    const auto median = figures.medianSeconds();
+    return heading + QLatin1Char('\n') + ProgressView::tr("Exercises solved: %1").arg(figures.solved())
+        + QLatin1Char('\n')
+        + ProgressView::tr("Product digits right the first time: %1 of %2")
+              .arg(digits.rightFirstTime)
+              .arg(digits.firstTries)
+        + QLatin1Char('\n')
+        + (median ? ProgressView::tr("Typical time per exercise: %n second(s)", nullptr, int(std::lround(*median)))
+                  : ProgressView::tr("Typical time per exercise: none yet"));
+}
+
+} // namespace
+
+void ProgressView::showProgress(const engine::Progress &session, const engine::History &allDays,
+                                const engine::Learner &learner, int today, const QString &pupil)
+{
+    if (pupil != m_pupil) {
+        m_pupil = pupil;
+        retranslate();
+    }
+    m_sessionSummary->setText(summary(tr("This session"), session));
+    m_allDaysSummary->setText(summary(tr("All days"), allDays));
+
+    showMastery(allDays, learner);
+
+    std::vector<int> days;
+    for (int day = today - DayChart::Days + 1; day <= today; ++day)
+        days.push_back(allDays.solvedOn(day));
+    m_days->setDays(days, QDate(1970, 1, 1).addDays(today));
 
     std::vector<RateChart::Bar> byMultiplier;
     for (int m = 0; m <= 9; ++m)
-        byMultiplier.push_back({QString::number(m), progress.byMultiplier(m)});
+        byMultiplier.push_back({QString::number(m), session.byMultiplier(m)});
     m_byMultiplier->setBars(std::move(byMultiplier));
 
     std::vector<RateChart::Bar> byKind;
-    for (const auto kind : {engine::StepKind::FirstNumber, engine::StepKind::MiddleNumber,
-                            engine::StepKind::LastNumber, engine::StepKind::SingleDigitProduct})
-        byKind.push_back({kindName(kind), progress.byKind(kind)});
+    for (const auto kind : engine::StepKinds)
+        byKind.push_back({kindName(kind), session.byKind(kind)});
     m_byKind->setBars(std::move(byKind));
 
+    showLatest(allDays, today);
+}
+
+void ProgressView::showMastery(const engine::History &allDays, const engine::Learner &learner)
+{
+    for (int m = 0; m <= 9; ++m) {
+        for (int k = 0; k < engine::StepKindCount; ++k) {
+            const engine::Skill skill{m, engine::StepKinds[std::size_t(k)]};
+            QTableWidgetItem *square = m_mastery->item(m, k);
+            const QString rule = tr("%1, %2").arg(m_mastery->verticalHeaderItem(m)->text(),
+                                                  m_mastery->horizontalHeaderItem(k)->text());
+            QString text;
+            QString spoken;
+            QColor colour = palette().color(QPalette::Base);
+            if (!engine::skillInPlay(skill, engine::MultiplicandCells)) {
+                spoken = tr("%1: never in an exercise").arg(rule);
+            } else if (allDays.byRule(skill).firstTries == 0) {
+                text = QStringLiteral("\u2013");
+                spoken = tr("%1: not tried yet").arg(rule);
+                colour = QColor(0xD8, 0xD8, 0xD8);
+            } else {
+                const double learned = learner.state(skill).learned;
+                const int percent = int(std::lround(learned * 100));
+                text = tr("%1%").arg(percent);
+                spoken = learner.mastered(skill) ? tr("%1: %2% learned, mastered").arg(rule).arg(percent)
+                                                 : tr("%1: %2% learned").arg(rule).arg(percent);
+                if (learner.mastered(skill))
+                    text += QStringLiteral(" \u2713");
+                colour = colourForLearned(learned);
+            }
+            square->setText(text);
+            square->setData(Qt::AccessibleTextRole, spoken);
+            square->setToolTip(spoken);
+            square->setBackground(colour);
+            // Dark text on the light squares, white on the strong colours.
+            square->setForeground(colour.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white));
+        }
+    }
+}
+
+void ProgressView::showLatest(const engine::History &allDays, int today)
+{
     m_exercises->clear();
-    const auto &solved = progress.exercises();
-    const auto first = solved.size() > ListedExercises ? solved.end() - ListedExercises : solved.begin();
-    for (auto it = solved.end(); it != first;) {
-        const engine::ExerciseResult &result = *--it;
+    const QLocale locale = this->locale();
+    const auto &latest = allDays.latest();
+    for (auto it = latest.rbegin(); it != latest.rend(); ++it) {
+        const engine::ExerciseResult &result = *it;
         QStringList columns;
         for (const int column : result.wrongColumns())
             columns << QString::number(column);
-        new QTreeWidgetItem(m_exercises,
-                            // Hours and minutes: the seconds are in the saved file.
-                            {QString::fromStdString(result.time).section(QLatin1Char('T'), 1).left(5),
-                             QStringLiteral("%1 \u00d7 %2 = %3")
-                                 .arg(result.multiplicand)
-                                 .arg(result.multiplier)
-                                 .arg(result.product),
-                             QString::number(std::lround(result.seconds)), QString::number(result.wrongTries()),
-                             columns.join(QStringLiteral(", ")), result.answerShown ? tr("yes") : QString()});
+        // Hours and minutes today, the day before: the rest is in the saved file.
+        const QDateTime ended = QDateTime::fromString(QString::fromStdString(result.time), Qt::ISODate);
+        const QString when = !ended.isValid()               ? QString::fromStdString(result.time)
+            : ended.date() == QDate(1970, 1, 1).addDays(today) ? locale.toString(ended.time(), QStringLiteral("HH:mm"))
+                                                               : locale.toString(ended.date(), tr("d MMM", "a day in the list"));
+        auto *row = new QTreeWidgetItem(
+            m_exercises,
+            {when,
+             QStringLiteral("%1 \u00d7 %2 = %3").arg(result.multiplicand).arg(result.multiplier).arg(result.product),
+             QString::number(std::lround(result.seconds)), QString::number(result.wrongTries()),
+             columns.join(QStringLiteral(", ")), result.answerShown ? tr("yes") : QString()});
+        for (int column = 0; column < m_exercises->columnCount(); ++column) {
+            row->setData(column, Qt::AccessibleTextRole,
+                         withHeader(m_exercises->headerItem()->text(column),
+                                    row->text(column).isEmpty() ? tr("no") : row->text(column)));
+        }
     }
+    fitList();
 }

@@ -12,22 +12,32 @@
 #include <QDate>
 #include <QMenu>
 
+namespace {
+
+// The pupil's setting that keeps the exercise in hand from one start to the next.
+const QString HeldKey = QStringLiteral("exercise in hand");
+
+} // namespace
+
 void MainWindow::keepRecord(const QString &path, const QString &pupil, const QString &newcomer, bool classServer)
 {
     m_newcomer = newcomer;
     m_keeper = std::make_unique<store::Keeper>(
         path, pupil, newcomer, classServer ? store::Keeper::Sending::ToClassServer : store::Keeper::Sending::LocalOnly);
     connect(m_keeper.get(), &store::Keeper::loaded, this,
-            [this](const QString &name, const std::vector<engine::ExerciseResult> &earlier,
-                   const std::map<QString, QString> &settings, const QStringList &) {
+            [this](const QString &name, const engine::Earlier &earlier, const std::map<QString, QString> &settings,
+                   const QStringList &) {
                 // Another pupil sits down: a session of their own.
                 if (!m_pupilLoaded.isEmpty() && name != m_pupilLoaded)
                     startSession();
                 m_pupilLoaded = name;
-                m_session.setToday(int(QDate(1970, 1, 1).daysTo(QDate::currentDate())));
+                m_session.setToday(today());
                 m_session.restore(earlier);
                 applySettings(settings);
                 updatePupilMenu();
+                resumeHeld(settings);
+                if (m_progressView)
+                    showProgress();
             });
     connect(m_keeper.get(), &store::Keeper::problemChanged, this, [this](const QString &problem) {
         m_recordProblem = problem;
@@ -52,11 +62,10 @@ void MainWindow::startSession()
     next.setGuideOn(m_guideMe->isChecked());
     next.setKeeper([this](const engine::ExerciseResult &result) { m_keeper->keep(result); });
     m_session = std::move(next);
+    m_session.setToday(today());
     updateStopwatch();
-    if (m_progressView) {
-        m_recordsShown = m_session.recorded();
-        m_progressView->showProgress(m_session.progress());
-    }
+    if (m_progressView)
+        showProgress();
     forgetColumns(nullptr);
     follow(engine::Outcome{.focus = engine::Cell{engine::Family::Multiplicand, engine::MultiplicandCells}});
 }
@@ -65,6 +74,34 @@ void MainWindow::keepSetting(const QString &key, const QString &value)
 {
     if (m_keeper)
         m_keeper->setSetting(key, value);
+}
+
+// The exercise the pupil had in hand when the tutor last closed comes back
+// as it was, unless the pupil has started on the sheet meanwhile.
+void MainWindow::resumeHeld(const std::map<QString, QString> &settings)
+{
+    const auto kept = settings.find(HeldKey);
+    if (kept == settings.end() || kept->second.isEmpty())
+        return;
+    // Taken up once: a tutor that ends without closing does not bring it back again.
+    keepSetting(HeldKey, QString());
+    const auto held = engine::heldFromText(kept->second.toStdString());
+    const engine::Exercise &sheet = m_session.exercise();
+    bool untouched = sheet.multiplierText().empty() && m_session.recorded() == 0;
+    for (int p = 1; p <= engine::MultiplicandCells; ++p)
+        untouched = untouched && sheet.multiplicandText(p).empty();
+    if (!held || !untouched)
+        return;
+    const bool resumed = m_session.resume(*held);
+    m_session.setAnswerShown(m_showAnswer->isChecked());
+    updateStopwatch();
+    follow(engine::Outcome{.focus = resumed ? m_session.focus() : std::nullopt});
+}
+
+void MainWindow::keepHeld()
+{
+    const auto held = m_session.held();
+    keepSetting(HeldKey, held ? QString::fromStdString(engine::heldText(*held)) : QString());
 }
 
 void MainWindow::applySettings(const std::map<QString, QString> &settings)

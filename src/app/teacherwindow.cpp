@@ -30,6 +30,12 @@ QDate weekStart()
     return today.addDays(1 - today.dayOfWeek());
 }
 
+// Days as the learner counts them: since 1 January 1970.
+int today()
+{
+    return int(QDate(1970, 1, 1).daysTo(QDate::currentDate()));
+}
+
 // A field of the CSV file: quoted where it holds the separator, a quote or
 // a line break, and never taken for a formula by a spreadsheet.
 QString field(QString text, QChar separator)
@@ -127,14 +133,12 @@ void TeacherWindow::refresh()
             : m_server->problem();
     }
     for (const store::Server::ClassPupil &pupil : pupils.value_or(std::vector<store::Server::ClassPupil>{})) {
-        Row row{pupil, {}, engine::Learner(), 0};
+        Row row{pupil, {}, 0};
         for (const store::Server::Exercise &each :
-             m_server->exercises(pupil.className, pupil.name).value_or(std::vector<store::Server::Exercise>{})) {
-            row.learner.record(each.result, engine::dayOf(each.result.time).value_or(0));
-            row.progress.add(each.result);
-        }
+             m_server->exercises(pupil.className, pupil.name).value_or(std::vector<store::Server::Exercise>{}))
+            row.earlier.add(each.result, today());
         for (int skill = 0; skill < engine::SkillCount; ++skill)
-            row.mastered += row.learner.mastered(engine::skillAt(skill)) ? 1 : 0;
+            row.mastered += row.earlier.learner.mastered(engine::skillAt(skill)) ? 1 : 0;
         m_rows.push_back(std::move(row));
     }
     fill();
@@ -155,7 +159,7 @@ void TeacherWindow::fill()
         item->setText(SeenColumn, row.pupil.lastSeen.isValid()
                                       ? QLocale().toString(row.pupil.lastSeen.toLocalTime(), QLocale::ShortFormat)
                                       : tr("never"));
-        item->setIcon(MasteryColumn, masteryGrid(row.learner, 6));
+        item->setIcon(MasteryColumn, masteryGrid(row.earlier.learner, 6));
         item->setText(MasteryColumn, tr("%1 of %2 rules").arg(row.mastered).arg(engine::SkillCount));
         item->setToolTip(MasteryColumn, tr("%1 has mastered %2 of the %3 rules (a multiplier at a kind of step).")
                                             .arg(row.pupil.name)
@@ -197,7 +201,8 @@ QWidget *TeacherWindow::showPupil(int row)
     dialog->setWindowTitle(tr("%1, %2: Progress").arg(shown.pupil.name, shown.pupil.className));
     auto *layout = new QVBoxLayout(dialog);
     auto *view = new ProgressView(dialog);
-    view->showProgress(shown.progress);
+    // No session of the teacher's own: all days of the pupil.
+    view->showProgress(engine::Progress(), shown.earlier.history, shown.earlier.learner, today(), shown.pupil.name);
     layout->addWidget(view);
     dialog->resize(760, 600);
     dialog->show();
@@ -215,11 +220,11 @@ QByteArray TeacherWindow::classProgressFile() const
         each = field(each, separator);
     lines << header.join(separator);
     for (const Row &row : m_rows) {
-        const auto rate = row.progress.digits().rightRate();
+        const auto rate = row.earlier.history.digits().rightRate();
         lines << QStringList{field(row.pupil.className, separator),
                              field(row.pupil.name, separator),
                              QString::number(row.pupil.exercisesSince),
-                             QString::number(row.progress.solved()),
+                             QString::number(row.earlier.history.solved()),
                              rate ? locale.toString(*rate * 100, 'f', 1) : QString(),
                              QString::number(row.mastered),
                              row.pupil.lastSeen.isValid()

@@ -8,9 +8,8 @@
 // seen and a small grid of what the pupil has mastered; a pupil's Progress
 // page on a double click; and Class -> Save Class Progress... as a CSV file.
 
+#include "history.h"
 #include "languages.h"
-#include "learner.h"
-#include "progress.h"
 #include "server.h"
 
 #include <QMainWindow>
@@ -58,8 +57,8 @@ private:
     struct Row
     {
         store::Server::ClassPupil pupil;
-        engine::Progress progress;
-        engine::Learner learner;
+        // What the pupil's exercises add up to, of all days.
+        engine::Earlier earlier;
         int mastered = 0;
     };
     void retranslate();

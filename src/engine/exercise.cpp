@@ -433,7 +433,7 @@ Outcome Exercise::clear()
     return {.focus = multiplicandCell(MultiplicandCells)};
 }
 
-Outcome Exercise::set(int multiplicand, int multiplier)
+Outcome Exercise::set(int multiplicand, int multiplier, bool byTutor)
 {
     clear();
     const std::string digits = intToStr(multiplicand);
@@ -441,9 +441,9 @@ Outcome Exercise::set(int multiplicand, int multiplier)
         m_multiplicand[p - 1].text = digits.substr(digits.size() - p, 1);
     multiplierEntered();
     Outcome outcome = multiplierEdited(intToStr(multiplier));
-    m_setByTutor = outcome.problem == Problem::None;
-    if (!m_setByTutor)
+    if (outcome.problem != Problem::None)
         return outcome;
+    m_setByTutor = byTutor;
     return multiplierLeft(false);
 }
 

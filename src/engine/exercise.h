@@ -90,8 +90,9 @@ public:
     // sheet for the next one.
     Outcome clear();
     // An exercise the tutor sets, on the sheet as if the pupil had typed it;
-    // the focus goes on to the product.
-    Outcome set(int multiplicand, int multiplier);
+    // the focus goes on to the product. One the pupil typed, put back on
+    // the sheet, is not the tutor's.
+    Outcome set(int multiplicand, int multiplier, bool byTutor = true);
 
     // ---- The sheet as it stands ----------------------------------------
     const std::string &multiplicandText(int position) const { return m_multiplicand.at(position - 1).text; }

@@ -127,24 +127,40 @@ Tally Progress::byColumn(int multiplier, int position) const
     return tally([&](const FirstTry &t) { return t.multiplier == multiplier && t.column.position == position; });
 }
 
+namespace {
+
+std::string csvLine(const std::vector<std::string> &fields, char separator)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += separator;
+        line += csvField(fields[i], separator);
+    }
+    return line + '\n';
+}
+
+} // namespace
+
+std::string csvHeader(const CsvFormat &format)
+{
+    return csvLine({format.headers.begin(), format.headers.end()}, format.separator);
+}
+
+std::string csvRow(const ExerciseResult &e, const CsvFormat &format)
+{
+    return csvLine({format.pupil, spreadsheetTime(e.time), std::to_string(e.multiplicand),
+                    std::to_string(e.multiplier), std::to_string(e.product), oneDecimal(e.seconds, format.decimalPoint),
+                    std::to_string(e.wrongTries()), joined(e.wrongColumns(), ' '),
+                    e.answerShown ? format.yes : format.no},
+                   format.separator);
+}
+
 std::string Progress::toCsv(const CsvFormat &format) const
 {
-    const auto row = [&format](const auto &fields) {
-        std::string line;
-        for (const std::string &field : fields) {
-            if (!line.empty())
-                line += format.separator;
-            line += csvField(field, format.separator);
-        }
-        return line + '\n';
-    };
-    std::string csv = row(format.headers);
-    for (const ExerciseResult &e : solved_) {
-        csv += row(std::vector<std::string>{
-            spreadsheetTime(e.time), std::to_string(e.multiplicand), std::to_string(e.multiplier),
-            std::to_string(e.product), oneDecimal(e.seconds, format.decimalPoint), std::to_string(e.wrongTries()),
-            joined(e.wrongColumns(), ' '), e.answerShown ? format.yes : format.no});
-    }
+    std::string csv = csvHeader(format);
+    for (const ExerciseResult &e : solved_)
+        csv += csvRow(e, format);
     return csv;
 }
 

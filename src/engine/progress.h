@@ -23,6 +23,8 @@ struct ColumnResult {
 
     // No digit refused, and none copied from the answer shown.
     bool rightFirstTime() const { return wrongTries == 0 && !answerShown; }
+
+    friend bool operator==(const ColumnResult &, const ColumnResult &) = default;
 };
 
 // One exercise, finished or abandoned.
@@ -59,11 +61,18 @@ struct Tally {
 struct CsvFormat {
     char separator = ',';
     char decimalPoint = '.';
-    std::array<std::string, 8> headers{"time", "multiplicand", "multiplier", "product", "seconds", "wrong tries",
-                                       "wrong columns", "answer shown"};
+    std::array<std::string, 9> headers{"pupil", "time", "multiplicand", "multiplier", "product", "seconds",
+                                       "wrong tries", "wrong columns", "answer shown"};
     std::string yes = "yes";
     std::string no = "no";
+    // Whose exercises these are.
+    std::string pupil;
 };
+
+// A progress file's header row, and the row of a solved exercise; the time
+// with a space between date and time, as spreadsheets read it.
+std::string csvHeader(const CsvFormat &format);
+std::string csvRow(const ExerciseResult &exercise, const CsvFormat &format);
 
 class Progress {
 public:
@@ -81,8 +90,7 @@ public:
     Tally byRule(int multiplier, StepKind kind) const;
     Tally byColumn(int multiplier, int position) const;
 
-    // A header row, then one row per solved exercise; the time with a space
-    // between date and time, as spreadsheets read it.
+    // A header row, then one row per solved exercise.
     std::string toCsv(const CsvFormat &format = {}) const;
 
 private:

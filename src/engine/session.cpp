@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session.h"
 
+#include <cmath>
 #include <ctime>
+#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -151,7 +153,7 @@ void Session::record(ExerciseResult result)
     m_practice.finished(result);
     if (m_keeper)
         m_keeper(result);
-    m_allDays.add(result);
+    m_allDays.add(result, m_today);
     m_progress.add(std::move(result));
     ++m_recorded;
 }
@@ -163,12 +165,106 @@ void Session::leaveExercise()
         record(inHand(false));
 }
 
-void Session::restore(const std::vector<ExerciseResult> &earlier)
+void Session::restore(const Earlier &earlier)
 {
-    for (const ExerciseResult &result : earlier) {
-        m_learner.record(result, dayOf(result.time).value_or(m_today));
-        m_allDays.add(result);
+    m_learner = earlier.learner;
+    m_allDays = earlier.history;
+}
+
+std::optional<HeldExercise> Session::held() const
+{
+    if (m_exercise.columnInHand() == 0)
+        return std::nullopt;
+    return HeldExercise{.multiplicand = m_exercise.multiplicand(),
+                        .multiplier = m_exercise.multiplier(),
+                        .setByTutor = m_exercise.setByTutor(),
+                        .seconds = seconds(),
+                        .answerSeen = m_exercise.answerSeen(),
+                        .written = m_exercise.solvedCount(),
+                        .columns = m_exercise.columns()};
+}
+
+bool Session::resume(const HeldExercise &held)
+{
+    // The pupil's steps again: the numbers, then at each column its wrong
+    // tries and, once written, its right digit.
+    const auto step = [this](const Outcome &outcome) {
+        if (outcome.focus)
+            moveFocus(*outcome.focus, false);
+        return outcome;
+    };
+    const auto fits = [&] {
+        if (held.written < 0 || held.written > int(held.columns.size()) || held.multiplicand < 0
+            || held.multiplicand > 9999 || held.multiplier < 0 || held.multiplier > 9)
+            return false;
+        m_focus.reset();
+        if (step(m_exercise.set(held.multiplicand, held.multiplier, held.setByTutor)).problem != Problem::None)
+            return false;
+        if (held.answerSeen)
+            m_exercise.setAnswerShown(true);
+        for (std::size_t i = 0; i < held.columns.size(); ++i) {
+            const ColumnResult &column = held.columns[i];
+            const Cell cell{Family::Product, column.position};
+            if (column.position != m_exercise.columnInHand())
+                return false;
+            m_exercise.setAnswerShown(column.answerShown);
+            const int right = m_exercise.product() / int(std::pow(10, column.position - 1)) % 10;
+            for (int wrong = 0; wrong < column.wrongTries; ++wrong) {
+                if (step(edited(cell, std::to_string((right + 1) % 10))).verdict != Verdict::Refused)
+                    return false;
+            }
+            if (int(i) < held.written && step(edited(cell, std::to_string(right))).verdict != Verdict::Accepted)
+                return false;
+        }
+        m_exercise.setAnswerShown(false);
+        return m_exercise.columns() == held.columns;
+    };
+    if (!fits()) {
+        // Nothing of a broken exercise goes into the record.
+        m_exercise.clear();
+        m_focus.reset();
+        m_productsTimed = m_exercise.productsStarted();
+        return false;
     }
+    m_stopwatch.resume(m_clock(), Stopwatch::Time(std::int64_t(held.seconds * 1000)));
+    return true;
+}
+
+std::string heldText(const HeldExercise &held)
+{
+    std::ostringstream text;
+    text << "1 " << held.multiplicand << ' ' << held.multiplier << ' ' << held.setByTutor << ' '
+         << std::int64_t(held.seconds * 1000) << ' ' << held.answerSeen << ' ' << held.written;
+    for (const ColumnResult &column : held.columns)
+        text << ' ' << column.position << ':' << int(column.kind) << ':' << column.wrongTries << ':'
+             << column.answerShown;
+    return text.str();
+}
+
+std::optional<HeldExercise> heldFromText(std::string_view text)
+{
+    std::istringstream in{std::string(text)};
+    int version = 0;
+    std::int64_t milliseconds = 0;
+    HeldExercise held;
+    in >> version >> held.multiplicand >> held.multiplier >> held.setByTutor >> milliseconds >> held.answerSeen
+        >> held.written;
+    if (!in || version != 1 || milliseconds < 0)
+        return std::nullopt;
+    held.seconds = double(milliseconds) / 1000.0;
+    ColumnResult column;
+    int kind = 0;
+    char colon1 = 0, colon2 = 0, colon3 = 0;
+    while (in >> column.position >> colon1 >> kind >> colon2 >> column.wrongTries >> colon3 >> column.answerShown) {
+        if (colon1 != ':' || colon2 != ':' || colon3 != ':' || kind < 0 || kind >= StepKindCount
+            || column.wrongTries < 0)
+            return std::nullopt;
+        column.kind = StepKind(kind);
+        held.columns.push_back(column);
+    }
+    if (!in.eof())
+        return std::nullopt;
+    return held;
 }
 
 Outcome Session::setNext()

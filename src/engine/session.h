@@ -8,6 +8,7 @@
 // exercise does, and the window shows the session as it then stands.
 
 #include "exercise.h"
+#include "history.h"
 #include "learner.h"
 #include "practice.h"
 #include "progress.h"
@@ -16,9 +17,34 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+// The exercise in hand when the tutor closes, kept so that the pupil takes
+// it up again where it was left: its numbers, the tries at each column
+// worked so far and the time taken.
+struct HeldExercise
+{
+    int multiplicand = 0;
+    int multiplier = 0;
+    bool setByTutor = false;
+    double seconds = 0;
+    bool answerSeen = false;
+    // Product digits written right, from the units column on.
+    int written = 0;
+    // The columns with a first try, in the order worked: the written ones,
+    // then perhaps the column in hand with its wrong tries.
+    std::vector<ColumnResult> columns;
+
+    friend bool operator==(const HeldExercise &, const HeldExercise &) = default;
+};
+
+// One line of text, as a record keeps it; none for a text that is not one.
+std::string heldText(const HeldExercise &held);
+std::optional<HeldExercise> heldFromText(std::string_view text);
 
 class Session
 {
@@ -30,16 +56,16 @@ public:
     Session(std::uint64_t seed, Clock clock);
 
     const Exercise &exercise() const { return m_exercise; }
-    // This session's record, and that of every day, earlier sessions included.
+    // This session's record, and the figures of every day, earlier sessions included.
     const Progress &progress() const { return m_progress; }
-    const Progress &allDays() const { return m_allDays; }
+    const History &allDays() const { return m_allDays; }
     // How many exercises have gone into the record, finished or left.
     int recorded() const { return m_recorded; }
 
-    // Exercises of earlier sessions, oldest first: the tutor sets the next
-    // exercises knowing them, and the learner traces them on the days of
-    // their times.
-    void restore(const std::vector<ExerciseResult> &earlier);
+    // What earlier sessions left: the tutor sets the next exercises knowing
+    // it. It takes the place of what this session had traced, so it comes
+    // before the session's first exercise ends.
+    void restore(const Earlier &earlier);
     // Hears of every exercise as it goes into the record, to keep it.
     void setKeeper(std::function<void(const ExerciseResult &)> keeper) { m_keeper = std::move(keeper); }
 
@@ -89,6 +115,14 @@ public:
     // Seconds on the clock of the exercise in hand.
     double seconds() const;
 
+    // ---- Closing and starting again -----------------------------------------
+    // The exercise in hand, once its product row is being worked.
+    std::optional<HeldExercise> held() const;
+    // Puts a held exercise back on the sheet as it was, the focus in the
+    // column that was in hand; false, with an empty sheet, for one that
+    // cannot be (its tries do not fit its numbers).
+    bool resume(const HeldExercise &held);
+
 private:
     Outcome stepped(Outcome outcome);
     void record(ExerciseResult result);
@@ -99,7 +133,7 @@ private:
     Exercise m_exercise;
     Practice m_practice;
     Progress m_progress;
-    Progress m_allDays;
+    History m_allDays;
     std::function<void(const ExerciseResult &)> m_keeper;
     Learner m_learner;
     int m_today = 0;

@@ -9,6 +9,12 @@ void Stopwatch::start(Time now)
     m_since = now;
 }
 
+void Stopwatch::resume(Time now, Time counted)
+{
+    m_counted = counted;
+    m_since = now;
+}
+
 void Stopwatch::setCounting(bool counting, Time now)
 {
     if (counting == m_counting)

@@ -15,6 +15,9 @@ public:
 
     // From zero, counting at once if the sheet can be worked on.
     void start(Time now);
+    // Going on from a time counted before, counting at once if the sheet can
+    // be worked on.
+    void resume(Time now, Time counted);
     // Whether the sheet can be worked on now.
     void setCounting(bool counting, Time now);
     Time elapsed(Time now) const;

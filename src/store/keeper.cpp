@@ -5,6 +5,8 @@
 #include "server.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QSaveFile>
 #include <QTimer>
 #include <QUuid>
 
@@ -183,11 +185,15 @@ void Keeper::load(const QString &name, const QString &newcomer)
         worker->pupil = chosen;
         worker->pupilName = chosen ? chosen->name : (name.isEmpty() ? newcomer : name);
         worker->fetch();
-        std::vector<engine::ExerciseResult> earlier;
+        // Read here, on the record's thread, one exercise at a time.
+        auto earlier = std::make_shared<engine::Earlier>();
         std::map<QString, QString> settings;
         if (chosen) {
             worker->record->see(chosen->id);
-            earlier = worker->record->exercises(chosen->id);
+            const int today = int(QDate(1970, 1, 1).daysTo(QDate::currentDate()));
+            worker->record->eachExercise(chosen->id, [&earlier, today](const engine::ExerciseResult &exercise) {
+                earlier->add(exercise, today);
+            });
             settings = worker->record->settings(chosen->id);
         }
         QStringList pupils;
@@ -202,11 +208,11 @@ void Keeper::load(const QString &name, const QString &newcomer)
             }
         }
         const QString problem = worker->problem();
-        QMetaObject::invokeMethod(this, [this, pupil = worker->pupilName, earlier = std::move(earlier),
-                                         settings = std::move(settings), pupils, problem] {
+        QMetaObject::invokeMethod(this, [this, pupil = worker->pupilName, earlier, settings = std::move(settings),
+                                         pupils, problem] {
             m_pupil = pupil;
             m_pupils = pupils;
-            Q_EMIT loaded(pupil, earlier, settings, pupils);
+            Q_EMIT loaded(pupil, *earlier, settings, pupils);
             Q_EMIT problemChanged(problem);
         });
     });
@@ -267,6 +273,32 @@ void Keeper::forget(const QString &newcomer)
         worker.pupil.reset();
     });
     load(QString(), newcomer);
+}
+
+bool Keeper::save(const QString &path, const QByteArray &start, const engine::CsvFormat &format)
+{
+    bool saved = false;
+    wait([&](Worker &worker) {
+        QSaveFile file(path);
+        bool written = file.open(QIODevice::WriteOnly) && file.write(start) == start.size();
+        const auto write = [&file, &written, &format](const engine::ExerciseResult &exercise) {
+            if (!written || !exercise.solved)
+                return;
+            const std::string row = engine::csvRow(exercise, format);
+            written = file.write(row.data(), qint64(row.size())) == qint64(row.size());
+        };
+        const std::string header = engine::csvHeader(format);
+        written = written && file.write(header.data(), qint64(header.size())) == qint64(header.size());
+        // What the record holds, then what still waits to go into it.
+        if (worker.pupil)
+            written = worker.record->eachExercise(worker.pupil->id, write) && written;
+        for (const Worker::Kept &kept : worker.queue) {
+            if (kept.pupilName == worker.pupilName)
+                write(kept.exercise);
+        }
+        saved = written && file.commit();
+    });
+    return saved;
 }
 
 } // namespace store

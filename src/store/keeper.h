@@ -8,6 +8,7 @@
 // one is working) are asked for and changed while the caller waits, as a
 // dialog does.
 
+#include "history.h"
 #include "progress.h"
 
 #include <QObject>
@@ -57,12 +58,15 @@ public:
     // Deletes the pupil's whole record, and goes on with the pupil seen
     // last, or `newcomer` when none is left.
     void forget(const QString &newcomer);
+    // Writes every solved exercise of the pupil, of all days, to that file
+    // as CSV in that format, after `start`; whole or not at all.
+    bool save(const QString &path, const QByteArray &start, const engine::CsvFormat &format);
 
 Q_SIGNALS:
-    // The pupil's exercises of earlier sessions, oldest first.
-    // With the pupil's own choices, by key, and every pupil of the record by name.
-    void loaded(const QString &pupil, const std::vector<engine::ExerciseResult> &exercises,
-                const std::map<QString, QString> &settings, const QStringList &pupils);
+    // What the pupil's earlier sessions left, the pupil's own choices, by
+    // key, and every pupil of the record by name.
+    void loaded(const QString &pupil, const engine::Earlier &earlier, const std::map<QString, QString> &settings,
+                const QStringList &pupils);
     // One line for the pupil, or an empty one when all is well again: what
     // went wrong with the record or the class's server, and how many
     // exercises wait to be sent.

@@ -391,11 +391,10 @@ bool Record::sent(const QString &id)
     return gone.exec();
 }
 
-std::vector<engine::ExerciseResult> Record::exercises(qint64 pupil)
+bool Record::eachExercise(qint64 pupil, const std::function<void(const engine::ExerciseResult &)> &take)
 {
-    std::vector<engine::ExerciseResult> found;
     if (!ready())
-        return found;
+        return false;
     QSqlQuery rows(m_database);
     rows.setForwardOnly(true);
     rows.prepare(QStringLiteral("select e.id, e.ended, e.multiplicand, e.multiplier, e.product, e.seconds, e.solved, "
@@ -404,28 +403,39 @@ std::vector<engine::ExerciseResult> Record::exercises(qint64 pupil)
                                 "where e.pupil = ? order by e.ended, e.rowid, c.rowid"));
     rows.addBindValue(pupil);
     if (!rows.exec())
-        return found;
+        return false;
     QString last;
+    std::optional<engine::ExerciseResult> exercise;
     while (rows.next()) {
         const QString id = rows.value(0).toString();
         if (id != last) {
+            if (exercise)
+                take(*exercise);
             last = id;
-            engine::ExerciseResult e;
-            e.time = rows.value(1).toString().toStdString();
-            e.multiplicand = rows.value(2).toInt();
-            e.multiplier = rows.value(3).toInt();
-            e.product = rows.value(4).toInt();
-            e.seconds = rows.value(5).toDouble();
-            e.solved = rows.value(6).toBool();
-            e.setByTutor = rows.value(7).toBool();
-            e.answerShown = rows.value(8).toBool();
-            found.push_back(std::move(e));
+            exercise.emplace();
+            exercise->time = rows.value(1).toString().toStdString();
+            exercise->multiplicand = rows.value(2).toInt();
+            exercise->multiplier = rows.value(3).toInt();
+            exercise->product = rows.value(4).toInt();
+            exercise->seconds = rows.value(5).toDouble();
+            exercise->solved = rows.value(6).toBool();
+            exercise->setByTutor = rows.value(7).toBool();
+            exercise->answerShown = rows.value(8).toBool();
         }
         if (!rows.value(9).isNull()) {
-            found.back().columns.push_back({rows.value(9).toInt(), engine::StepKind(rows.value(10).toInt()),
-                                            rows.value(11).toInt(), rows.value(12).toBool()});
+            exercise->columns.push_back({rows.value(9).toInt(), engine::StepKind(rows.value(10).toInt()),
+                                         rows.value(11).toInt(), rows.value(12).toBool()});
         }
     }
+    if (exercise)
+        take(*exercise);
+    return rows.lastError().type() == QSqlError::NoError;
+}
+
+std::vector<engine::ExerciseResult> Record::exercises(qint64 pupil)
+{
+    std::vector<engine::ExerciseResult> found;
+    eachExercise(pupil, [&found](const engine::ExerciseResult &exercise) { found.push_back(exercise); });
     return found;
 }
 

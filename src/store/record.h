@@ -18,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -67,7 +68,10 @@ public:
     // could not take it, which the caller keeps to try again. One to send
     // waits for the class's server (waiting()) until sent() says it is there.
     bool write(qint64 pupil, const QString &id, const engine::ExerciseResult &exercise, bool toSend = false);
-    // Every exercise of the pupil, oldest first, with its columns.
+    // Every exercise of the pupil, oldest first, with its columns, handed
+    // over one at a time: years of them never stand in memory at once.
+    // False when the record could not be read.
+    bool eachExercise(qint64 pupil, const std::function<void(const engine::ExerciseResult &)> &take);
     std::vector<engine::ExerciseResult> exercises(qint64 pupil);
 
     // The exercises that wait for the class's server, oldest first, at most
