@@ -82,7 +82,6 @@ class TestServer : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    void init();
     void writtenIsReadBack();
     void classIsHeldToItsOwnRows_data();
     void classIsHeldToItsOwnRows();
@@ -94,6 +93,7 @@ private Q_SLOTS:
     void teacherSeesEveryClass();
 
 private:
+    void makeRoles();
     // Runs the statement as the database's owner; its first value.
     QVariant asOwner(const QString &statement, const QVariantList &values = {});
     // The tables' rows, as the owner sees them.
@@ -131,6 +131,10 @@ void TestServer::initTestCase()
         QVERIFY(psql.waitForFinished(60000));
         QCOMPARE(psql.exitCode(), 0);
         if (run == 0)
+            makeRoles();
+        if (QTest::currentTestFailed())
+            return;
+        if (run == 0)
             sendAs(QStringLiteral("4b"), QStringLiteral("Ana"), QStringLiteral("before-the-second-run"));
     }
     QCOMPARE(asOwner(QStringLiteral("select count(*) from exercises")).toInt(), 1);
@@ -150,9 +154,9 @@ void TestServer::cleanupTestCase()
     QSqlDatabase::removeDatabase(QStringLiteral("setup"));
 }
 
-// Two classes, a teacher, and a role that must give its password; each
-// made once for the whole server, as a teacher makes them.
-void TestServer::init()
+// The classes, a teacher, a role that is no class and one that must give
+// its password; each made once for the whole server, as a teacher makes them.
+void TestServer::makeRoles()
 {
     for (const char *statement : {
              "create role \"4b\" login in role brenvola_tutor",
@@ -162,10 +166,11 @@ void TestServer::init()
              "create role brenvola_password_check login password 'right' in role brenvola_tutor",
              "create role \"5a\" login in role brenvola_tutor",
          }) {
-        QSqlQuery make(QSqlDatabase::database(QStringLiteral("owner")));
         const QString role = QString::fromLatin1(statement).section(QLatin1Char(' '), 2, 2).remove(QLatin1Char('"'));
-        if (!asOwner(QStringLiteral("select count(*) from pg_roles where rolname = ?"), {role}).toInt())
-            QVERIFY2(make.exec(QString::fromLatin1(statement)), qPrintable(make.lastError().text()));
+        if (asOwner(QStringLiteral("select count(*) from pg_roles where rolname = ?"), {role}).toInt())
+            continue;
+        QSqlQuery make(QSqlDatabase::database(QStringLiteral("owner")));
+        QVERIFY2(make.exec(QString::fromLatin1(statement)), qPrintable(make.lastError().text()));
     }
 }
 
@@ -282,6 +287,11 @@ void TestServer::classIsHeldToItsOwnRows_data()
         << other << "insert into columns (exercise, position, kind, wrong_tries, answer_shown) values ('b-1', 9, 0, 0, false)";
     QTest::newRow("a class sets another's pupil's choice")
         << other << "insert into settings (pupil, key, value) values (?, 'digits', '4')";
+    // A class may take on its group's role, and stays the class it logged in as.
+    QTest::newRow("a class as its group reads another's")
+        << other << "set role brenvola_tutor; select * from exercises where class <> '4c'";
+    QTest::newRow("a class as its group adds a pupil to the group")
+        << other << "set role brenvola_tutor; insert into pupils (class, name) values ('brenvola_tutor', 'Eve')";
     QTest::newRow("a teacher changes an exercise") << teacher << "update exercises set product = 0";
     QTest::newRow("a teacher deletes a pupil") << teacher << "delete from pupils where id = ?";
     QTest::newRow("a teacher adds a pupil") << teacher << "insert into pupils (name) values ('Eve')";
@@ -305,6 +315,11 @@ void TestServer::classIsHeldToItsOwnRows()
         QSqlDatabase as = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("as"));
         QVERIFY2(as.open(), qPrintable(as.lastError().text()));
         QSqlQuery query(as);
+        const qsizetype first = statement.indexOf(QLatin1String("; "));
+        if (statement.startsWith(QLatin1String("set role")) && first > 0) {
+            QVERIFY(QSqlQuery(as).exec(statement.left(first)));
+            statement = statement.mid(first + 2);
+        }
         query.prepare(statement);
         if (statement.contains(QLatin1Char('?')))
             query.addBindValue(ana);

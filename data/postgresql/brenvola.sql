@@ -18,8 +18,10 @@
 --
 -- The tables are those of the record each computer keeps (pupils,
 -- exercises, columns, settings), with a column `class` that the server
--- fills with the role that wrote the row (current_user), and row-level
--- security that holds a class to its own rows.
+-- fills with the role that wrote the row, and row-level security that
+-- holds a class to its own rows. The role is the one the computer logged
+-- in as (session_user), not current_user: a class may SET ROLE to its
+-- group brenvola_tutor, and stays the class it is.
 --
 -- What a class may do, and why:
 --   pupils     read its own; add one; change the name (a pupil renamed on a
@@ -34,7 +36,7 @@
 --   settings   read its own; add and change the value of a pupil's choice
 --              (practice, language). No DELETE.
 -- A class never sees, adds or changes a row of another class: the policies
--- check `class = current_user` on reading and writing alike, so a class
+-- check `class = session_user` on reading and writing alike, so a class
 -- can neither write a row in another's name nor hang an exercise on
 -- another class's pupil.
 -- A teacher reads every row of every class and writes nothing.
@@ -56,7 +58,7 @@ $$;
 
 create table if not exists pupils (
     id bigint generated always as identity primary key,
-    class text not null default current_user,
+    class text not null default session_user,
     name text not null check (length(name) between 1 and 60),
     last_seen timestamptz,
     unique (class, name)
@@ -67,7 +69,7 @@ create table if not exists exercises (
     -- exercise sent twice is kept once.
     id text primary key,
     pupil bigint not null references pupils(id) on delete cascade,
-    class text not null default current_user,
+    class text not null default session_user,
     -- The local time the exercise ended, as the computer wrote it (ISO 8601).
     ended text not null,
     multiplicand integer not null check (multiplicand between 0 and 9999),
@@ -85,7 +87,7 @@ create table if not exists columns (
     -- The order in which the pupil worked the columns.
     worked bigint generated always as identity,
     exercise text not null references exercises(id) on delete cascade,
-    class text not null default current_user,
+    class text not null default session_user,
     position integer not null,
     kind integer not null,
     wrong_tries integer not null,
@@ -95,11 +97,17 @@ create table if not exists columns (
 
 create table if not exists settings (
     pupil bigint not null references pupils(id) on delete cascade,
-    class text not null default current_user,
+    class text not null default session_user,
     key text not null,
     value text not null,
     primary key (pupil, key)
 );
+
+-- A record made by an earlier version of this file fills in the class the same way.
+alter table pupils alter column class set default session_user;
+alter table exercises alter column class set default session_user;
+alter table columns alter column class set default session_user;
+alter table settings alter column class set default session_user;
 
 -- Nobody but the owner and the two groups reaches the tables.
 revoke all on pupils, exercises, columns, settings from public;
@@ -117,26 +125,26 @@ alter table settings enable row level security;
 -- A class: its own rows only, written in its own name.
 drop policy if exists class_pupils on pupils;
 create policy class_pupils on pupils to brenvola_tutor
-    using (class = current_user)
-    with check (class = current_user);
+    using (class = session_user)
+    with check (class = session_user);
 
 drop policy if exists class_exercises on exercises;
 create policy class_exercises on exercises to brenvola_tutor
-    using (class = current_user)
-    with check (class = current_user
-                and exists (select from pupils p where p.id = pupil and p.class = current_user));
+    using (class = session_user)
+    with check (class = session_user
+                and exists (select from pupils p where p.id = pupil and p.class = session_user));
 
 drop policy if exists class_columns on columns;
 create policy class_columns on columns to brenvola_tutor
-    using (class = current_user)
-    with check (class = current_user
-                and exists (select from exercises e where e.id = exercise and e.class = current_user));
+    using (class = session_user)
+    with check (class = session_user
+                and exists (select from exercises e where e.id = exercise and e.class = session_user));
 
 drop policy if exists class_settings on settings;
 create policy class_settings on settings to brenvola_tutor
-    using (class = current_user)
-    with check (class = current_user
-                and exists (select from pupils p where p.id = pupil and p.class = current_user));
+    using (class = session_user)
+    with check (class = session_user
+                and exists (select from pupils p where p.id = pupil and p.class = session_user));
 
 -- A teacher: every row, to read.
 drop policy if exists teacher_pupils on pupils;

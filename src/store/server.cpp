@@ -123,7 +123,7 @@ std::optional<qint64> Server::pupilId(const QString &name)
         return std::nullopt;
     }
     QSqlQuery find(m_database);
-    find.prepare(QStringLiteral("select id from pupils where class = current_user and name = ?"));
+    find.prepare(QStringLiteral("select id from pupils where class = session_user and name = ?"));
     find.addBindValue(name);
     if (!find.exec() || !find.next()) {
         failed(find.lastError());
@@ -199,7 +199,7 @@ std::optional<std::vector<Server::Exercise>> Server::read(const QString *classNa
                                 "from exercises e join pupils p on p.id = e.pupil "
                                 "left join columns c on c.exercise = e.id "
                                 "where p.class = %1 and p.name = ? order by e.ended, e.id, c.worked")
-                     .arg(className ? QStringLiteral("?") : QStringLiteral("current_user")));
+                     .arg(className ? QStringLiteral("?") : QStringLiteral("session_user")));
     if (className)
         rows.addBindValue(*className);
     rows.addBindValue(pupil);
@@ -257,7 +257,7 @@ std::optional<QStringList> Server::pupils()
     if (!connect())
         return std::nullopt;
     QSqlQuery rows(m_database);
-    if (!rows.exec(QStringLiteral("select name from pupils where class = current_user order by name"))) {
+    if (!rows.exec(QStringLiteral("select name from pupils where class = session_user order by name"))) {
         failed(rows.lastError());
         return std::nullopt;
     }
@@ -287,7 +287,7 @@ bool Server::rename(const QString &from, const QString &to)
     if (!connect())
         return false;
     QSqlQuery renamed(m_database);
-    renamed.prepare(QStringLiteral("update pupils set name = ? where class = current_user and name = ?"));
+    renamed.prepare(QStringLiteral("update pupils set name = ? where class = session_user and name = ?"));
     renamed.addBindValue(to);
     renamed.addBindValue(from);
     // A name another pupil of the class has is refused by the server.
