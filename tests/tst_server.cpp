@@ -12,16 +12,21 @@
 
 #include "history.h"
 #include "keeper.h"
+#include "mainwindow.h"
 #include "record.h"
 #include "server.h"
 #include "teacherwindow.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
@@ -91,6 +96,7 @@ private Q_SLOTS:
     void twoComputersShareThePupil();
     void serverAwayMidSessionLosesNothing();
     void teacherSeesEveryClass();
+    void classSettingsHoldOnEveryComputer();
 
 private:
     void makeRoles();
@@ -111,6 +117,8 @@ void TestServer::initTestCase()
         QSKIP("No PostgreSQL server is given (PGHOST, PGPORT or PGSERVICE, as a superuser); scripts/test starts one.");
     QVERIFY2(QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")),
              "Qt's PostgreSQL driver is missing (Debian package libqt6sql6-psql)");
+    // The windows keep their own settings where tests keep theirs.
+    QStandardPaths::setTestModeEnabled(true);
     m_database = QStringLiteral("brenvola_test_%1").arg(QCoreApplication::applicationPid());
     {
         QSqlDatabase server = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("setup"));
@@ -202,7 +210,7 @@ QVariant TestServer::asOwner(const QString &statement, const QVariantList &value
 QString TestServer::contents()
 {
     QString all;
-    for (const char *table : {"pupils", "exercises", "columns", "settings"}) {
+    for (const char *table : {"pupils", "exercises", "columns", "settings", "class_settings"}) {
         all += asOwner(QStringLiteral("select coalesce(string_agg(t::text, ';' order by t::text), '') from %1 t")
                            .arg(QLatin1String(table)))
                    .toString()
@@ -292,6 +300,10 @@ void TestServer::classIsHeldToItsOwnRows_data()
         << other << "set role brenvola_tutor; select * from exercises where class <> '4c'";
     QTest::newRow("a class as its group adds a pupil to the group")
         << other << "set role brenvola_tutor; insert into pupils (class, name) values ('brenvola_tutor', 'Eve')";
+    QTest::newRow("a class allows itself the answer")
+        << tutor << "insert into class_settings (class, key, value) values ('4b', 'show answer', 'allowed')";
+    QTest::newRow("a class frees its digits") << tutor << "update class_settings set value = 'free'";
+    QTest::newRow("a class reads another's settings") << other << "select * from class_settings where class = '4b'";
     QTest::newRow("a teacher changes an exercise") << teacher << "update exercises set product = 0";
     QTest::newRow("a teacher deletes a pupil") << teacher << "delete from pupils where id = ?";
     QTest::newRow("a teacher adds a pupil") << teacher << "insert into pupils (name) values ('Eve')";
@@ -306,6 +318,8 @@ void TestServer::classIsHeldToItsOwnRows()
     QFETCH(QString, statement);
     sendAs(QStringLiteral("4b"), QStringLiteral("Ana"), QStringLiteral("b-1"));
     sendAs(QStringLiteral("4c"), QStringLiteral("Eve"), QStringLiteral("c-1"));
+    asOwner(QStringLiteral("insert into class_settings (class, key, value) values ('4b', 'digits', '3') "
+                           "on conflict do nothing"));
     const QVariant ana = asOwner(QStringLiteral("select id from pupils where class = '4b' and name = 'Ana'"));
     const QString before = contents();
 
@@ -586,6 +600,64 @@ void TestServer::teacherSeesEveryClass()
     const auto own = rowsOf(asClass);
     QVERIFY(own.count(QStringLiteral("5a/") + Hostile));
     QVERIFY(std::all_of(own.begin(), own.end(), [](const auto &row) { return row.first.startsWith(QLatin1String("5a/")); }));
+}
+
+// The teacher fixes the digits of 5a and forbids the answer; a tutor of 5a
+// shows them so, checked and out of the pupil's reach, and still does when
+// the server cannot be reached; freed, the pupil chooses again.
+void TestServer::classSettingsHoldOnEveryComputer()
+{
+    const auto teacherSets = [](const QString &digits, bool answer) {
+        Environment environment;
+        environment.set("PGUSER", QStringLiteral("brenvola_test_teacher"));
+        TeacherWindow view;
+        ClassSettingsDialog *dialog = view.editClassSettings();
+        QVERIFY(dialog);
+        dialog->classBox()->setCurrentText(QStringLiteral("5a"));
+        QCOMPARE(dialog->className(), QStringLiteral("5a"));
+        dialog->answerBox()->setChecked(answer);
+        dialog->digitsBox()->setCurrentIndex(dialog->digitsBox()->findData(digits));
+        dialog->accept();
+        QCOMPARE(view.problem(), QString());
+    };
+    struct Shown {
+        bool fourChecked;
+        bool digitsFree;
+        bool multipliersFree;
+        bool answerAllowed;
+    };
+    const auto tutorShows = [](const QString &path, const QString &host) -> std::optional<Shown> {
+        Environment environment;
+        environment.set("PGUSER", QStringLiteral("5a"));
+        if (!host.isEmpty())
+            environment.set("PGHOST", host);
+        MainWindow window(7);
+        window.show();
+        const auto item = [&window](const char *name) { return window.findChild<QAction *>(QLatin1String(name)); };
+        item("ShowAnswerItem")->trigger();
+        window.keepRecord(path, QStringLiteral("Ana"), QString(), true);
+        if (!QTest::qWaitFor([&window] { return window.pupil() == QLatin1String("Ana"); }, 20000))
+            return std::nullopt;
+        return Shown{item("FourDigitsItem")->isChecked(), item("OneDigitItem")->isEnabled(),
+                     item("EightNineItem")->isEnabled(),
+                     item("ShowAnswerItem")->isEnabled() && item("ShowAnswerItem")->isChecked()};
+    };
+    QTemporaryDir computer;
+    const QString path = computer.filePath(QStringLiteral("record.sqlite"));
+
+    teacherSets(QStringLiteral("4"), false);
+    QCOMPARE(asOwner(QStringLiteral("select value from class_settings where class = '5a' and key = 'digits'")).toString(),
+             QStringLiteral("4"));
+    for (const QString &host : {QString(), QStringLiteral("/nonexistent")}) {
+        const auto shown = tutorShows(path, host);
+        QVERIFY(shown);
+        QVERIFY2(shown->fourChecked && !shown->digitsFree && !shown->answerAllowed, qPrintable(host));
+        QVERIFY(shown->multipliersFree);
+    }
+    teacherSets(QStringLiteral("free"), true);
+    const auto shown = tutorShows(path, QString());
+    QVERIFY(shown);
+    QVERIFY(shown->digitsFree && shown->answerAllowed && shown->multipliersFree);
 }
 
 QTEST_MAIN(TestServer)

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClassSettingsDialog</name>
+    <message>
+        <source>Pupils may &amp;show the answer</source>
+        <translation>Schüler dürfen die Lö&amp;sung zeigen</translation>
+    </message>
+    <message>
+        <source>Class Settings</source>
+        <translation>Einstellungen der Klasse</translation>
+    </message>
+    <message>
+        <source>Free: each pupil chooses</source>
+        <translation>Frei: jeder Schüler wählt</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klasse:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>&amp;Ziffern:</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers:</source>
+        <translation>&amp;Multiplikatoren:</translation>
+    </message>
+</context>
+<context>
     <name>DayChart</name>
     <message>
         <source>today</source>
@@ -1505,6 +1532,10 @@ gezeigt</translation>
     <message>
         <source>The class's progress could not be saved in %1; please choose another place.</source>
         <translation>Der Fortschritt der Klasse konnte nicht in %1 gespeichert werden; bitte wählen Sie einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>Class Se&amp;ttings...</source>
+        <translation>&amp;Einstellungen der Klasse...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ClassSettingsDialog</name>
+    <message>
+        <source>Pupils may &amp;show the answer</source>
+        <translation>Los alumnos pueden &amp;ver la respuesta</translation>
+    </message>
+    <message>
+        <source>Class Settings</source>
+        <translation>Ajustes de la clase</translation>
+    </message>
+    <message>
+        <source>Free: each pupil chooses</source>
+        <translation>Libre: cada alumno elige</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Clase:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>C&amp;ifras:</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers:</source>
+        <translation>&amp;Multiplicadores:</translation>
+    </message>
+</context>
+<context>
     <name>DayChart</name>
     <message>
         <source>today</source>
@@ -1505,6 +1532,10 @@ vista</translation>
     <message>
         <source>The class's progress could not be saved in %1; please choose another place.</source>
         <translation>No se ha podido guardar el progreso de la clase en %1; elija otro lugar, por favor.</translation>
+    </message>
+    <message>
+        <source>Class Se&amp;ttings...</source>
+        <translation>Ajus&amp;tes de la clase...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ClassSettingsDialog</name>
+    <message>
+        <source>Pupils may &amp;show the answer</source>
+        <translation>Les élèves peuvent &amp;afficher la réponse</translation>
+    </message>
+    <message>
+        <source>Class Settings</source>
+        <translation>Réglages de la classe</translation>
+    </message>
+    <message>
+        <source>Free: each pupil chooses</source>
+        <translation>Libre : chaque élève choisit</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe :</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>C&amp;hiffres :</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers:</source>
+        <translation>&amp;Multiplicateurs :</translation>
+    </message>
+</context>
+<context>
     <name>DayChart</name>
     <message>
         <source>today</source>
@@ -1506,6 +1533,10 @@ affichée</translation>
     <message>
         <source>The class's progress could not be saved in %1; please choose another place.</source>
         <translation>Les progrès de la classe n'ont pas pu être enregistrés dans %1 ; choisissez un autre endroit, s'il vous plaît.</translation>
+    </message>
+    <message>
+        <source>Class Se&amp;ttings...</source>
+        <translation>Ré&amp;glages de la classe...</translation>
     </message>
 </context>
 <context>

@@ -35,11 +35,16 @@
 --   columns    the same as exercises.
 --   settings   read its own; add and change the value of a pupil's choice
 --              (practice, language). No DELETE.
+--   class_settings  read its own: what the teacher set for the class (Show
+--              Answer allowed or not; Digits and Multipliers fixed or free),
+--              which every tutor of the class applies. Never written by a
+--              class.
 -- A class never sees, adds or changes a row of another class: the policies
 -- check `class = session_user` on reading and writing alike, so a class
 -- can neither write a row in another's name nor hang an exercise on
 -- another class's pupil.
--- A teacher reads every row of every class and writes nothing.
+-- A teacher reads every row of every class, and writes the classes'
+-- settings and nothing else.
 -- The owner of the tables (who ran this file) is not held by the policies.
 
 set client_min_messages = warning;
@@ -103,6 +108,16 @@ create table if not exists settings (
     primary key (pupil, key)
 );
 
+-- What the teacher sets for a class, by key: 'show answer' ('allowed' or
+-- 'forbidden'), 'digits' ('free' or 1 to 4), 'multipliers' ('free' or the
+-- number of a choice of the Multipliers menu).
+create table if not exists class_settings (
+    class text not null,
+    key text not null,
+    value text not null,
+    primary key (class, key)
+);
+
 -- A record made by an earlier version of this file fills in the class the same way.
 alter table pupils alter column class set default session_user;
 alter table exercises alter column class set default session_user;
@@ -110,17 +125,20 @@ alter table columns alter column class set default session_user;
 alter table settings alter column class set default session_user;
 
 -- Nobody but the owner and the two groups reaches the tables.
-revoke all on pupils, exercises, columns, settings from public;
+revoke all on pupils, exercises, columns, settings, class_settings from public;
 
 grant select, insert on pupils, exercises, columns, settings to brenvola_tutor;
 grant update (name, last_seen) on pupils to brenvola_tutor;
 grant update (value) on settings to brenvola_tutor;
+grant select on class_settings to brenvola_tutor;
 grant select on pupils, exercises, columns, settings to brenvola_teacher;
+grant select, insert, update, delete on class_settings to brenvola_teacher;
 
 alter table pupils enable row level security;
 alter table exercises enable row level security;
 alter table columns enable row level security;
 alter table settings enable row level security;
+alter table class_settings enable row level security;
 
 -- A class: its own rows only, written in its own name.
 drop policy if exists class_pupils on pupils;
@@ -146,7 +164,11 @@ create policy class_settings on settings to brenvola_tutor
     with check (class = session_user
                 and exists (select from pupils p where p.id = pupil and p.class = session_user));
 
--- A teacher: every row, to read.
+drop policy if exists class_own_settings on class_settings;
+create policy class_own_settings on class_settings for select to brenvola_tutor
+    using (class = session_user);
+
+-- A teacher: every row, to read; the classes' settings, to write.
 drop policy if exists teacher_pupils on pupils;
 create policy teacher_pupils on pupils for select to brenvola_teacher using (true);
 drop policy if exists teacher_exercises on exercises;
@@ -155,3 +177,5 @@ drop policy if exists teacher_columns on columns;
 create policy teacher_columns on columns for select to brenvola_teacher using (true);
 drop policy if exists teacher_settings on settings;
 create policy teacher_settings on settings for select to brenvola_teacher using (true);
+drop policy if exists teacher_class_settings on class_settings;
+create policy teacher_class_settings on class_settings to brenvola_teacher using (true) with check (true);

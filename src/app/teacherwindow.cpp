@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teacherwindow.h"
 
+#include "practice.h"
 #include "progressfile.h"
 #include "progressview.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -28,6 +34,12 @@ QDate weekStart()
 {
     const QDate today = QDate::currentDate();
     return today.addDays(1 - today.dayOfWeek());
+}
+
+// A choice of the work page's Practice menu, by its own words there.
+QString menuText(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text).remove(QLatin1Char('&'));
 }
 
 // Days as the learner counts them: since 1 January 1970.
@@ -82,6 +94,7 @@ TeacherWindow::TeacherWindow(QWidget *parent)
     m_refresh->setShortcut(QKeySequence::Refresh);
     m_save = m_classMenu->addAction(QString(), this, &TeacherWindow::saveClassProgress);
     m_save->setShortcut(QKeySequence::Save);
+    m_classSettings = m_classMenu->addAction(QString(), this, &TeacherWindow::editClassSettings);
     m_classMenu->addSeparator();
     m_quit = m_classMenu->addAction(QString(), this, &QWidget::close);
     m_quit->setShortcut(QKeySequence::Quit);
@@ -110,6 +123,7 @@ void TeacherWindow::retranslate()
     m_classMenu->setTitle(tr("&Class"));
     m_refresh->setText(tr("&Refresh"));
     m_save->setText(tr("&Save Class Progress..."));
+    m_classSettings->setText(tr("Class Se&ttings..."));
     m_quit->setText(tr("&Quit"));
     m_heading->setText(tr("&Pupils who worked this week, since %1:")
                            .arg(QLocale().toString(weekStart(), QLocale::LongFormat)));
@@ -133,7 +147,8 @@ void TeacherWindow::refresh()
             : m_server->problem();
     }
     for (const store::Server::ClassPupil &pupil : pupils.value_or(std::vector<store::Server::ClassPupil>{})) {
-        Row row{pupil, {}, 0};
+        Row row;
+        row.pupil = pupil;
         for (const store::Server::Exercise &each :
              m_server->exercises(pupil.className, pupil.name).value_or(std::vector<store::Server::Exercise>{}))
             row.earlier.add(each.result, today());
@@ -250,4 +265,101 @@ void TeacherWindow::saveClassProgress()
             QMessageBox::warning(this, tr("Save Class Progress"), tr("The class's progress could not be saved in %1; please choose another place.")
                                                                       .arg(QDir::toNativeSeparators(path)));
     }
+}
+
+ClassSettingsDialog::ClassSettingsDialog(const QStringList &classes, Reader read, QWidget *parent)
+    : QDialog(parent)
+    , m_read(std::move(read))
+    , m_class(new QComboBox(this))
+    , m_answer(new QCheckBox(tr("Pupils may &show the answer"), this))
+    , m_digits(new QComboBox(this))
+    , m_multipliers(new QComboBox(this))
+{
+    setWindowTitle(tr("Class Settings"));
+    m_class->addItems(classes);
+    const QString free = tr("Free: each pupil chooses");
+    m_digits->addItem(free, QStringLiteral("free"));
+    for (const auto &[text, count] : {std::pair{QT_TRANSLATE_NOOP("MainWindow", "&1 Digit"), 1},
+                                      {QT_TRANSLATE_NOOP("MainWindow", "&2 Digits"), 2},
+                                      {QT_TRANSLATE_NOOP("MainWindow", "&3 Digits"), 3},
+                                      {QT_TRANSLATE_NOOP("MainWindow", "&4 Digits"), 4}})
+        m_digits->addItem(menuText(text), QString::number(count));
+    m_multipliers->addItem(free, QStringLiteral("free"));
+    using engine::MultiplierChoice;
+    for (const auto &[text, choice] :
+         {std::pair{QT_TRANSLATE_NOOP("MainWindow", "&All"), MultiplierChoice::All},
+          {QT_TRANSLATE_NOOP("MainWindow", "&0, 1 and 2"), MultiplierChoice::ZeroOneTwo},
+          {QT_TRANSLATE_NOOP("MainWindow", "&5, 6 and 7"), MultiplierChoice::FiveSixSeven},
+          {QT_TRANSLATE_NOOP("MainWindow", "&3 and 4"), MultiplierChoice::ThreeFour},
+          {QT_TRANSLATE_NOOP("MainWindow", "&8 and 9"), MultiplierChoice::EightNine},
+          {QT_TRANSLATE_NOOP("MainWindow", "&What I Get Wrong"), MultiplierChoice::WhatIGetWrong}})
+        m_multipliers->addItem(menuText(text), QString::number(int(choice)));
+
+    auto *form = new QFormLayout(this);
+    form->addRow(tr("&Class:"), m_class);
+    form->addRow(m_answer);
+    form->addRow(tr("&Digits:"), m_digits);
+    form->addRow(tr("&Multipliers:"), m_multipliers);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+    const auto readChosen = [this] {
+        if (m_read && !className().isEmpty())
+            setSettings(m_read(className()));
+    };
+    connect(m_class, &QComboBox::currentTextChanged, this, readChosen);
+    readChosen();
+}
+
+QString ClassSettingsDialog::className() const
+{
+    return m_class->currentText();
+}
+
+std::map<QString, QString> ClassSettingsDialog::settings() const
+{
+    return {{QStringLiteral("show answer"), m_answer->isChecked() ? QStringLiteral("allowed") : QStringLiteral("forbidden")},
+            {QStringLiteral("digits"), m_digits->currentData().toString()},
+            {QStringLiteral("multipliers"), m_multipliers->currentData().toString()}};
+}
+
+void ClassSettingsDialog::setSettings(const std::map<QString, QString> &settings)
+{
+    const auto value = [&settings](const char *key) {
+        const auto found = settings.find(QString::fromLatin1(key));
+        return found == settings.end() ? QString() : found->second;
+    };
+    m_answer->setChecked(value("show answer") != QLatin1String("forbidden"));
+    m_digits->setCurrentIndex(std::max(0, m_digits->findData(value("digits"))));
+    m_multipliers->setCurrentIndex(std::max(0, m_multipliers->findData(value("multipliers"))));
+}
+
+ClassSettingsDialog *TeacherWindow::editClassSettings()
+{
+    const QStringList classes = m_server->classes().value_or(QStringList());
+    if (classes.isEmpty()) {
+        m_readProblem = m_server->problem().isEmpty()
+            ? tr("The class's server cannot be reached just now; Refresh tries again.")
+            : m_server->problem();
+        fill();
+        return nullptr;
+    }
+    auto *dialog = new ClassSettingsDialog(
+        classes,
+        [this](const QString &className) {
+            return m_server->classSettings(className).value_or(store::Server::classSettingsUnset());
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (!m_server->setClassSettings(dialog->className(), dialog->settings())) {
+            m_readProblem = m_server->problem().isEmpty()
+                ? tr("The class's server cannot be reached just now; Refresh tries again.")
+                : m_server->problem();
+            fill();
+        }
+    });
+    dialog->open();
+    return dialog;
 }

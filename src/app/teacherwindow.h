@@ -12,16 +12,49 @@
 #include "languages.h"
 #include "server.h"
 
+#include <QDialog>
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QTreeWidget;
+
+// What the teacher sets for a class, applied by every tutor of the class:
+// Show Answer allowed or not, the Digits and the Multipliers of practice
+// fixed or left free. Shows the settings the server has for the class
+// chosen.
+class ClassSettingsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    using Reader = std::function<std::map<QString, QString>(const QString &className)>;
+    ClassSettingsDialog(const QStringList &classes, Reader read, QWidget *parent = nullptr);
+
+    QString className() const;
+    // As Server::setClassSettings takes them.
+    std::map<QString, QString> settings() const;
+    void setSettings(const std::map<QString, QString> &settings);
+
+    QComboBox *classBox() const { return m_class; }
+    QCheckBox *answerBox() const { return m_answer; }
+    QComboBox *digitsBox() const { return m_digits; }
+    QComboBox *multipliersBox() const { return m_multipliers; }
+
+private:
+    Reader m_read;
+    QComboBox *m_class;
+    QCheckBox *m_answer;
+    QComboBox *m_digits;
+    QComboBox *m_multipliers;
+};
 
 class TeacherWindow : public QMainWindow
 {
@@ -45,6 +78,9 @@ public:
     // Asks where to save the file; a test answers instead of the dialog.
     void setSaveHook(std::function<QString()> hook) { m_saveHook = std::move(hook); }
     void saveClassProgress();
+    // Class -> Class Settings...: the dialog, shown; its OK sends the
+    // settings to the server.
+    ClassSettingsDialog *editClassSettings();
 
     // The grid of a pupil's rules, multiplier by step kind, coloured by
     // how far each is learned.
@@ -74,6 +110,7 @@ private:
     QMenu *m_classMenu;
     QAction *m_refresh;
     QAction *m_save;
+    QAction *m_classSettings;
     QAction *m_quit;
     std::function<QString()> m_saveHook;
 };

@@ -17,6 +17,8 @@
 
 namespace store {
 
+const QString Keeper::ClassSettingPrefix = QStringLiteral("class/");
+
 // Lives on the record's thread: everything here runs there.
 struct Keeper::Worker : QObject
 {
@@ -90,19 +92,24 @@ struct Keeper::Worker : QObject
         });
     }
 
-    // The pupil's exercises that other computers of the class sent, into
-    // this computer's record, and the pupil seen now.
+    // The pupil's exercises that other computers of the class sent and the
+    // class's settings, into this computer's record, and the pupil seen now.
     void fetch()
     {
         if (!server || retrying || !pupil)
             return;
         const auto theirs = server->exercises(pupil->name);
-        if (!theirs || !server->see(pupil->name)) {
+        // What the teacher set for the class is kept with the pupil's own
+        // choices, and holds while the server is away.
+        const auto forClass = server->classSettings();
+        if (!theirs || !forClass || !server->see(pupil->name)) {
             retryLater();
             return;
         }
         for (const Server::Exercise &each : *theirs)
             record->write(pupil->id, each.id, each.result);
+        for (const auto &[key, value] : *forClass)
+            record->setSetting(pupil->id, ClassSettingPrefix + key, value);
     }
 
     // One line for the pupil: what went wrong with the record or the

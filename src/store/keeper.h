@@ -28,6 +28,9 @@ class Keeper : public QObject
 {
     Q_OBJECT
 public:
+    // The settings loaded() hands over with this before the key are those
+    // the teacher set for the class on its server (Server::classSettings()).
+    static const QString ClassSettingPrefix;
     // Where the record goes besides the computer's own file.
     enum class Sending { LocalOnly, ToClassServer };
     // Opens the record in that file for the pupil of that name, added if

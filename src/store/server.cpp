@@ -252,6 +252,83 @@ std::optional<std::vector<Server::ClassPupil>> Server::pupilsWorkingSince(const 
     return found;
 }
 
+const std::map<QString, QString> &Server::classSettingsUnset()
+{
+    static const std::map<QString, QString> unset{{QStringLiteral("show answer"), QStringLiteral("allowed")},
+                                                  {QStringLiteral("digits"), QStringLiteral("free")},
+                                                  {QStringLiteral("multipliers"), QStringLiteral("free")}};
+    return unset;
+}
+
+std::optional<std::map<QString, QString>> Server::classSettings()
+{
+    return readClassSettings(nullptr);
+}
+
+std::optional<std::map<QString, QString>> Server::classSettings(const QString &className)
+{
+    return readClassSettings(&className);
+}
+
+std::optional<std::map<QString, QString>> Server::readClassSettings(const QString *className)
+{
+    if (!connect())
+        return std::nullopt;
+    QSqlQuery rows(m_database);
+    rows.prepare(QStringLiteral("select key, value from class_settings where class = %1")
+                     .arg(className ? QStringLiteral("?") : QStringLiteral("session_user")));
+    if (className)
+        rows.addBindValue(*className);
+    if (!rows.exec()) {
+        failed(rows.lastError());
+        return std::nullopt;
+    }
+    std::map<QString, QString> found = classSettingsUnset();
+    while (rows.next()) {
+        const auto known = found.find(rows.value(0).toString());
+        if (known != found.end())
+            known->second = rows.value(1).toString();
+    }
+    return found;
+}
+
+bool Server::setClassSettings(const QString &className, const std::map<QString, QString> &settings)
+{
+    if (!connect())
+        return false;
+    if (!m_database.transaction())
+        return failed(m_database.lastError());
+    QSqlQuery set(m_database);
+    set.prepare(QStringLiteral("insert into class_settings (class, key, value) values (?, ?, ?) "
+                               "on conflict (class, key) do update set value = excluded.value"));
+    for (const auto &[key, value] : settings) {
+        set.addBindValue(className);
+        set.addBindValue(key);
+        set.addBindValue(value);
+        if (!set.exec())
+            return failed(set.lastError());
+    }
+    if (!m_database.commit())
+        return failed(m_database.lastError());
+    return true;
+}
+
+std::optional<QStringList> Server::classes()
+{
+    if (!connect())
+        return std::nullopt;
+    QSqlQuery rows(m_database);
+    if (!rows.exec(QStringLiteral("select rolname from pg_roles where rolcanlogin "
+                                  "and pg_has_role(oid, 'brenvola_tutor', 'member') order by rolname"))) {
+        failed(rows.lastError());
+        return std::nullopt;
+    }
+    QStringList found;
+    while (rows.next())
+        found << rows.value(0).toString();
+    return found;
+}
+
 std::optional<QStringList> Server::pupils()
 {
     if (!connect())

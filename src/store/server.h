@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -81,7 +82,20 @@ public:
     // False when the class has another pupil of that name, or no pupil `from`.
     bool rename(const QString &from, const QString &to);
 
+    // What the teacher set for a class, by key ('show answer', 'digits',
+    // 'multipliers'), every key there with 'allowed' or 'free' where the
+    // teacher set nothing: the class the tutor connects as, or any class
+    // for a teacher.
+    static const std::map<QString, QString> &classSettingsUnset();
+    std::optional<std::map<QString, QString>> classSettings();
+    std::optional<std::map<QString, QString>> classSettings(const QString &className);
+    // For a teacher: sets them; false when the server refuses.
+    bool setClassSettings(const QString &className, const std::map<QString, QString> &settings);
+    // For a teacher: every class, by name (the login roles in brenvola_tutor).
+    std::optional<QStringList> classes();
+
 private:
+    std::optional<std::map<QString, QString>> readClassSettings(const QString *className);
     // The pupil's exercises; the class is the role's own where none is named.
     std::optional<std::vector<Exercise>> read(const QString *className, const QString &pupil);
     // Closes the connection after a failed statement: a server that went
