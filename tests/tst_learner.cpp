@@ -414,10 +414,10 @@ void TestLearner::whatIGetWrongDraws_data()
 
     QTest::newRow("only the rule not mastered")
         << 2 << QList<Known>{{4, StepKind::LastNumber, 0.6, 0}} << QList<Share>{{4, 1, 1}};
-    // Weights 0.8 and 0.1: shares 0.89 and 0.11.
+    // Weights 0.64 and 0.16, the chances not learned squared: shares 0.8 and 0.2.
     QTest::newRow("the weakest most often")
-        << 3 << QList<Known>{{6, StepKind::FirstNumber, 0.2, {}}, {2, StepKind::MiddleNumber, 0.9, 0}}
-        << QList<Share>{{6, 0.83, 0.95}, {2, 0.05, 0.17}};
+        << 3 << QList<Known>{{6, StepKind::FirstNumber, 0.2, {}}, {2, StepKind::MiddleNumber, 0.6, 0}}
+        << QList<Share>{{6, 0.74, 0.86}, {2, 0.14, 0.26}};
     QTest::newRow("a rule out of play does not count")
         << 2
         << QList<Known>{{5, StepKind::FirstNumber, 0.5, 0}, {7, StepKind::SingleDigitProduct, 0.2, {}},
@@ -430,16 +430,20 @@ void TestLearner::whatIGetWrongDraws_data()
     QTest::newRow("not yet due: away")
         << 2 << QList<Known>{{3, StepKind::FirstNumber, 0.99, 8, 1}, {5, StepKind::LastNumber, 0.99, 7, 1}}
         << QList<Share>{{5, 1, 1}};
-    // Weights 0.8 and ReviewWeight (0.1): shares 0.89 and 0.11.
+    // Weights 0.64 and ReviewWeight (0.1): shares 0.86 and 0.14.
     QTest::newRow("not mastered before due")
         << 3 << QList<Known>{{8, StepKind::MiddleNumber, 0.2, {}}, {1, StepKind::FirstNumber, 0.99, 9, 0}}
-        << QList<Share>{{8, 0.83, 0.95}, {1, 0.05, 0.17}};
+        << QList<Share>{{8, 0.8, 0.92}, {1, 0.08, 0.2}};
     QList<Share> evenly;
     for (int multiplier = 0; multiplier <= 9; ++multiplier)
         evenly.append({multiplier, 0.07, 0.13});
     QTest::newRow("all mastered, none due: as All") << 3 << QList<Known>{} << evenly;
-    QTest::newRow("a mastered rule below the others: still as All")
-        << 3 << QList<Known>{{4, StepKind::FirstNumber, 0.96, 10}} << evenly;
+    // The chances not learned as weights: 0.04 for 4, 0.01 for each other.
+    QList<Share> leastSure;
+    for (int multiplier = 0; multiplier <= 9; ++multiplier)
+        leastSure.append(multiplier == 4 ? Share{4, 0.25, 0.37} : Share{multiplier, 0.05, 0.11});
+    QTest::newRow("all mastered, none due: the least sure first")
+        << 3 << QList<Known>{{4, StepKind::FirstNumber, 0.96, 10}} << leastSure;
 }
 
 void TestLearner::whatIGetWrongDraws()

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 using engine::ExerciseResult;
@@ -83,6 +84,18 @@ Learner learnerWeakAt(int weakMultiplier, StepKind weakKind, int digits)
     return learner;
 }
 
+// Every rule mastered for sure, right the last time on day 0 (so due for
+// review from day 1), but for the rules given, each at its own chance.
+Learner learnerWith(const std::vector<std::pair<engine::Skill, double>> &unsure)
+{
+    Learner learner;
+    for (int i = 0; i < engine::SkillCount; ++i)
+        learner.restore(engine::skillAt(i), {.learned = 0.9999, .lastRightDay = 0});
+    for (const auto &[skill, learned] : unsure)
+        learner.restore(skill, {.learned = learned, .lastRightDay = learned >= engine::MasteredFrom ? std::optional(0) : std::nullopt});
+    return learner;
+}
+
 QByteArray choiceName(MultiplierChoice choice)
 {
     switch (choice) {
@@ -114,6 +127,9 @@ private Q_SLOTS:
     void favoursTheWeakMultiplier();
     void favoursTheWeakColumns_data();
     void favoursTheWeakColumns();
+    void heaviestColumnsTogether_data();
+    void heaviestColumnsTogether();
+    void leastSureWhenAllIsMastered();
     void slipsComeBack_data();
     void slipsComeBack();
     void comebackWaitsForItsGroup();
@@ -242,9 +258,10 @@ void TestPractice::favoursTheWeakMultiplier_data()
     QTest::addColumn<int>("mostOfOthers");
     constexpr int draws = 1000;
     QTest::newRow("the same day: only the rule not mastered") << 0 << draws << 0 << 0;
-    // The middle step of 7 weighs about 0.84, each other multiplier's
-    // review ReviewWeight (0.1): 7 is drawn about half the time.
-    QTest::newRow("the next day: reviews of the others as well") << 1 << 4 * draws / 10 << 10 << draws / 10;
+    // The middle step of 7 weighs about 0.68 (0.82 not learned, squared),
+    // each other multiplier's review ReviewWeight (0.1): 7 is drawn over
+    // four times in ten.
+    QTest::newRow("the next day: reviews of the others as well") << 1 << 3 * draws / 8 << 10 << draws / 10;
 }
 
 void TestPractice::favoursTheWeakMultiplier()
@@ -306,6 +323,71 @@ void TestPractice::favoursTheWeakColumns()
     QVERIFY2(drawn >= 200, qPrintable(QString::number(drawn)));
     const double share = double(drawnWithKind) / drawn;
     QVERIFY2(share > uniformShare + 0.15, qPrintable(QStringLiteral("%1 against %2").arg(share).arg(uniformShare)));
+}
+
+void TestPractice::heaviestColumnsTogether_data()
+{
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QList<StepKind>>("weak");
+    QTest::addColumn<int>("today");
+    QTest::addColumn<bool>("slipAtFirst");
+    QTest::addColumn<QList<StepKind>>("together");
+    using K = StepKind;
+    // 2 x 10 to 2 x 49 has no last step, 3 x 100 to 3 x 333 none either.
+    QTest::newRow("first and last step of 2") << 2 << 2 << QList{K::FirstNumber, K::LastNumber} << 0 << false
+                                               << QList{K::FirstNumber, K::LastNumber};
+    QTest::newRow("middle and last step of 3, three digits")
+        << 3 << 3 << QList{K::MiddleNumber, K::LastNumber} << 0 << false << QList{K::MiddleNumber, K::LastNumber};
+    QTest::newRow("first step of 2, its last step due for review")
+        << 2 << 2 << QList{K::FirstNumber} << 1 << false << QList{K::FirstNumber, K::LastNumber};
+    QTest::newRow("a slip at the first step of 2 comes back with its weak last step")
+        << 2 << 2 << QList{K::LastNumber} << 0 << true << QList{K::LastNumber};
+}
+
+void TestPractice::heaviestColumnsTogether()
+{
+    QFETCH(int, multiplier);
+    QFETCH(int, digits);
+    QFETCH(QList<StepKind>, weak);
+    QFETCH(int, today);
+    QFETCH(bool, slipAtFirst);
+    QFETCH(QList<StepKind>, together);
+    std::vector<std::pair<engine::Skill, double>> unsure;
+    for (const StepKind kind : weak)
+        unsure.push_back({{multiplier, kind}, 0.2});
+    const Learner learner = learnerWith(unsure);
+    int drawn = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Practice practice(seed);
+        if (slipAtFirst)
+            practice.finished(worked(23, multiplier, StepKind::FirstNumber));
+        for (int i = 0; i < 20; ++i) {
+            const SetExercise set = practice.next(digits, MultiplierChoice::WhatIGetWrong, learner, today);
+            if (set.multiplier != multiplier)
+                continue;
+            ++drawn;
+            for (const StepKind kind : together)
+                QVERIFY2(hasColumnOf(set, kind), qPrintable(QStringLiteral("%1 x %2").arg(set.multiplicand).arg(multiplier)));
+        }
+    }
+    QVERIFY2(drawn >= 100, qPrintable(QString::number(drawn)));
+}
+
+void TestPractice::leastSureWhenAllIsMastered()
+{
+    // Everything is mastered and nothing due; the rules of 4 were mastered
+    // only just.
+    std::vector<std::pair<engine::Skill, double>> unsure;
+    for (const StepKind kind : engine::StepKinds)
+        unsure.push_back({{4, kind}, 0.96});
+    const Learner learner = learnerWith(unsure);
+    Practice practice(11);
+    int fours = 0;
+    constexpr int draws = 1000;
+    for (int i = 0; i < draws; ++i)
+        fours += practice.next(2, MultiplierChoice::WhatIGetWrong, learner, 0).multiplier == 4;
+    QVERIFY2(fours >= 8 * draws / 10, qPrintable(QString::number(fours)));
 }
 
 void TestPractice::slipsComeBack_data()

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void answerShownIsNotRightTheFirstTime();
     void onlyTimeOnTheWorkPageCounts();
     void exercisesAreKeptAcrossSessions();
+    void exerciseInHandComesBackAfterClosing();
+    void savedProgressHasEveryDay();
     void pupilsKeepRecordsOfTheirOwn();
 
 private:
@@ -435,9 +438,116 @@ void TestPracticeWindow::exercisesAreKeptAcrossSessions()
         QTRY_COMPARE(next.window->allDays().digits(), tally);
         QCOMPARE(next.window->allDays().solved(), tally.firstTries ? 2 : 0);
         QCOMPARE(next.window->progress().solved(), 0);
+
+        // The Progress page: all days beside this session, today's bar, the
+        // mastery of 7 at the first step, said with its row and column.
+        next.item(QStringLiteral("ProgressItem"))->trigger();
+        auto *view = next.window->findChild<ProgressView *>();
+        QStringList summaries;
+        for (const QLabel *label : view->findChildren<QLabel *>()) {
+            if (label->text().contains(QStringLiteral("Exercises solved:")))
+                summaries << label->text();
+        }
+        QCOMPARE(summaries.size(), 2);
+        QVERIFY2(summaries[0].contains(QStringLiteral("Exercises solved: 0")), qPrintable(summaries[0]));
+        QVERIFY2(summaries[1].contains(QStringLiteral("Exercises solved: %1").arg(tally.firstTries ? 2 : 0)),
+                 qPrintable(summaries[1]));
+        QCOMPARE(view->findChild<DayChart *>()->days().back(), tally.firstTries ? 2 : 0);
+        QCOMPARE(view->findChild<QTreeWidget *>()->topLevelItemCount(), tally.firstTries ? 2 : 0);
+        const QTableWidgetItem *seven = view->findChild<QTableWidget *>()->item(7, 0);
+        const QString said = seven->data(Qt::AccessibleTextRole).toString();
+        QVERIFY2(said.startsWith(QStringLiteral("\u00d7 7, First step: ")), qPrintable(said));
+        QCOMPARE(said.endsWith(QStringLiteral("not tried yet")), !tally.firstTries);
+        QCOMPARE(seven->text().endsWith(QLatin1Char('%')), bool(tally.firstTries));
     }
     m_pupil = std::make_unique<Pupil>(7);
     QVERIFY(m_pupil->ready());
+}
+
+// Closing the tutor puts the exercise in hand away, as it stands, for the
+// pupil who had it; the next start takes it up again, once.
+void TestPracticeWindow::exerciseInHandComesBackAfterClosing()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    m_pupil->window->keepRecord(path, QStringLiteral("Ana"), QString());
+    QTRY_COMPARE(m_pupil->window->pupil(), QStringLiteral("Ana"));
+    // 4567 x 7 = 31969: the units right, a slip in the tens, one in the hundreds.
+    m_pupil->play(QStringLiteral("@Emd4 4567 7 Tab 9 1 6 2"));
+    const std::vector<engine::ColumnResult> tried = m_pupil->window->exercise().columns();
+    QCOMPARE(tried.size(), std::size_t(3));
+    m_pupil.reset();
+
+    {
+        // Another pupil on the same computer finds an empty sheet.
+        Pupil ben(7);
+        QVERIFY(ben.ready());
+        ben.window->keepRecord(path, QStringLiteral("Ben"), QString());
+        QTRY_COMPARE(ben.window->pupil(), QStringLiteral("Ben"));
+        QCOMPARE(ben.window->exercise().multiplicand(), 0);
+    }
+    for (const bool comesBack : {true, false}) {
+        Pupil ana(7);
+        QVERIFY(ana.ready());
+        ana.window->keepRecord(path, QStringLiteral("Ana"), QString());
+        QTRY_COMPARE(ana.window->pupil(), QStringLiteral("Ana"));
+        if (!comesBack) {
+            ana.openWorkPage();
+            QCOMPARE(ana.window->exercise().multiplicand(), 0);
+            QCOMPARE(ana.focused(), QStringLiteral("Emd4"));
+            break;
+        }
+        QTRY_COMPARE(ana.window->exercise().multiplicand(), 4567);
+        QCOMPARE(ana.window->exercise().columns(), tried);
+        ana.openWorkPage();
+        QCOMPARE(ana.focused(), QStringLiteral("Ep3"));
+        QCOMPARE(ana.edit(QStringLiteral("Ep1"))->text(), QStringLiteral("9"));
+        QCOMPARE(ana.edit(QStringLiteral("Ep2"))->text(), QStringLiteral("6"));
+        ana.play(QStringLiteral("9 1 3"));
+        QCOMPARE(ana.messages.size(), 1);
+        QCOMPARE(ana.window->progress().exercises().back().wrongColumns(), (std::vector<int>{2, 3}));
+        QTRY_COMPARE(ana.window->allDays().solved(), 1);
+        // Put away again, the new sheet empty.
+    }
+    m_pupil = std::make_unique<Pupil>(7);
+    QVERIFY(m_pupil->ready());
+}
+
+// Save Progress writes every day of the pupil, earlier sessions first, each
+// row with the pupil's name, and nothing of another pupil.
+void TestPracticeWindow::savedProgressHasEveryDay()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    const QString name = QStringLiteral("Ana, \"Mar\u00eda\"");
+    m_pupil.reset();
+    for (const QString &pupil : {name, QStringLiteral("Ben")}) {
+        Pupil earlier(7);
+        QVERIFY(earlier.ready());
+        earlier.window->keepRecord(path, pupil, QString());
+        QTRY_COMPARE(earlier.window->pupil(), pupil);
+        earlier.openWorkPage();
+        earlier.play(QStringLiteral("@Emd2 34 7 Tab 1 8 3 2"));
+        QCOMPARE(earlier.messages.size(), 1);
+    }
+    m_pupil = std::make_unique<Pupil>(7);
+    QVERIFY(m_pupil->ready());
+    m_pupil->window->keepRecord(path, name, QString());
+    QTRY_COMPARE(m_pupil->window->pupil(), name);
+    m_pupil->openWorkPage();
+    m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
+    const QString saved = folder.filePath(QStringLiteral("progress.csv"));
+    m_pupil->window->setSavePathHook([&saved] { return saved; });
+    m_pupil->press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_pupil->errors, QStringList());
+
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(file.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 3);
+    const QString quoted = QStringLiteral("\"Ana, \"\"Mar\u00eda\"\"\",");
+    QVERIFY2(rows[1].startsWith(quoted) && rows[1].contains(QStringLiteral(",34,7,238,")), qPrintable(rows[1]));
+    QVERIFY2(rows[2].startsWith(quoted) && rows[2].contains(QStringLiteral(",3,3,9,")), qPrintable(rows[2]));
 }
 
 namespace {

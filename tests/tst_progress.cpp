@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "history.h"
 #include "progress.h"
 
 #include <QTest>
@@ -36,19 +37,27 @@ ExerciseResult solvedIn(double seconds)
 // Five exercises: 2 x 341 and 7 x 58 with slips, 7 x 3 abandoned after a
 // wrong units digit, 1 x 4 right the first time throughout, and 7 x 12
 // whose tens digit was copied from the answer shown.
-Progress recordedSession()
+std::vector<ExerciseResult> recordedExercises()
 {
-    Progress progress;
-    progress.add(exercise("2026-12-13T14:05:09", 341, 2, 12.04, true,
+    std::vector<ExerciseResult> exercises;
+    exercises.push_back(exercise("2026-12-13T14:05:09", 341, 2, 12.04, true,
                           {{1, StepKind::FirstNumber, 0}, {2, StepKind::MiddleNumber, 1}, {3, StepKind::MiddleNumber, 0}}));
-    progress.add(exercise("13.12.2026, 14:06", 58, 7, 20.46, true,
+    exercises.push_back(exercise("13.12.2026, 14:06", 58, 7, 20.46, true,
                           {{1, StepKind::FirstNumber, 0}, {2, StepKind::MiddleNumber, 2}, {3, StepKind::LastNumber, 1}}));
-    progress.add(exercise("2026-12-13T14:07:00", 3, 7, 4.0, false, {{1, StepKind::FirstNumber, 1}}));
-    progress.add(exercise("2026-12-13T14:07:30", 4, 1, 3.0, true, {{1, StepKind::SingleDigitProduct, 0}}));
+    exercises.push_back(exercise("2026-12-13T14:07:00", 3, 7, 4.0, false, {{1, StepKind::FirstNumber, 1}}));
+    exercises.push_back(exercise("2026-12-13T14:07:30", 4, 1, 3.0, true, {{1, StepKind::SingleDigitProduct, 0}}));
     ExerciseResult copied = exercise("2026-12-13T14:08:00", 12, 7, 8.0, true,
                                      {{1, StepKind::FirstNumber, 0}, {2, StepKind::MiddleNumber, 0, true}});
     copied.answerShown = true;
-    progress.add(copied);
+    exercises.push_back(copied);
+    return exercises;
+}
+
+Progress recordedSession()
+{
+    Progress progress;
+    for (const ExerciseResult &result : recordedExercises())
+        progress.add(result);
     return progress;
 }
 
@@ -67,6 +76,7 @@ private Q_SLOTS:
     void listsSolvedExercisesOnly();
     void wrongTriesOfAnExercise();
     void talliesFirstTries();
+    void allDaysCountAsASessionDoes();
     void medianSeconds_data();
     void medianSeconds();
     void csvOfSolvedExercises();
@@ -126,6 +136,42 @@ void TestProgress::talliesFirstTries()
     QCOMPARE(progress.byColumn(2, 3), tally(1, 1));
 }
 
+// The figures of all days are counts, not the exercises themselves: they
+// must come out as a session's would for the same exercises, whatever days
+// they fell on.
+void TestProgress::allDaysCountAsASessionDoes()
+{
+    const Progress session = recordedSession();
+    engine::History history;
+    int day = 20800;
+    for (const ExerciseResult &result : recordedExercises())
+        history.add(result, day++ / 2);
+    QCOMPARE(history.solved(), session.solved());
+    QCOMPARE(history.digits(), session.digits());
+    for (int m = 0; m <= 9; ++m) {
+        QCOMPARE(history.byMultiplier(m), session.byMultiplier(m));
+        for (const StepKind kind : engine::StepKinds)
+            QCOMPARE(history.byRule({m, kind}), session.byRule(m, kind));
+    }
+    for (const StepKind kind : engine::StepKinds)
+        QCOMPARE(history.byKind(kind), session.byKind(kind));
+    // Days 10400, 10400, 10401 (left unsolved), 10401, 10402.
+    QCOMPARE(history.solvedOn(10400), 2);
+    QCOMPARE(history.solvedOn(10401), 1);
+    QCOMPARE(history.solvedOn(10402), 1);
+    QCOMPARE(history.solvedOn(10403), 0);
+    QCOMPARE(int(history.latest().size()), 4);
+    QCOMPARE(history.latest().back().multiplicand, 12);
+
+    // The latest are the last solved, oldest first, as many as the page lists.
+    for (int i = 0; i < 30; ++i)
+        history.add(exercise("2026-12-14T09:00:00", 100 + i, 3, 5.0, true, {}), 10403);
+    QCOMPARE(history.latest().size(), engine::History::Latest);
+    QCOMPARE(history.latest().front().multiplicand, 110);
+    QCOMPARE(history.latest().back().multiplicand, 129);
+    QCOMPARE(history.solvedOn(10403), 30);
+}
+
 void TestProgress::medianSeconds_data()
 {
     QTest::addColumn<QList<double>>("solved");
@@ -145,15 +191,22 @@ void TestProgress::medianSeconds()
     QFETCH(QList<double>, solved);
     QFETCH(QList<double>, abandoned);
     QFETCH(double, median);
+    // A session's list, and the counts of all days, to a tenth of a second.
     Progress progress;
-    for (const double seconds : solved)
+    engine::History history;
+    for (const double seconds : solved) {
         progress.add(solvedIn(seconds));
+        history.add(solvedIn(seconds), 1);
+    }
     for (const double seconds : abandoned) {
         ExerciseResult result = solvedIn(seconds);
         result.solved = false;
         progress.add(result);
+        history.add(result, 1);
     }
-    QCOMPARE(progress.medianSeconds(), median < 0 ? std::nullopt : std::optional<double>(median));
+    const auto expected = median < 0 ? std::nullopt : std::optional<double>(median);
+    QCOMPARE(progress.medianSeconds(), expected);
+    QCOMPARE(history.medianSeconds(), expected);
 }
 
 void TestProgress::csvOfSolvedExercises()

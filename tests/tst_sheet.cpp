@@ -109,6 +109,10 @@ private Q_SLOTS:
     void productCellBeforeTheSheetIsSetUp();
     void clearingKeepsTheRuleAndTheValues();
     void sessionRecordsAndTimesEachExercise();
+    void heldExerciseComesBackAsItWas_data();
+    void heldExerciseComesBackAsItWas();
+    void heldExerciseThatDoesNotFitIsDropped_data();
+    void heldExerciseThatDoesNotFitIsDropped();
 };
 
 void TestSheet::wholeExercise_data()
@@ -377,6 +381,130 @@ void TestSheet::sessionRecordsAndTimesEachExercise()
     QCOMPARE(session.progress().digits(), (engine::Tally{4, 2}));
     session.clearSheet();
     QCOMPARE(session.recorded(), 2);
+}
+
+void TestSheet::heldExerciseComesBackAsItWas_data()
+{
+    QTest::addColumn<bool>("setByTutor");
+    // Into the product: R the right digit of the column in hand, W a wrong
+    // one; S shows the answer, s hides it.
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("set by the tutor, not begun") << true << "";
+    QTest::newRow("typed, slips in a written column and the column in hand") << false << "R W R W";
+    QTest::newRow("set by the tutor, a column copied from the answer shown") << true << "R S R s W";
+    QTest::newRow("every column but the last written") << false << "R R R R";
+}
+
+// The exercise in hand when the tutor closes comes back at the next start
+// as it was: the sheet, the tries at each column, the time, the answer seen;
+// finishing it then records it as if it had never been put away.
+void TestSheet::heldExerciseComesBackAsItWas()
+{
+    QFETCH(bool, setByTutor);
+    QFETCH(QString, keys);
+    const auto rightDigit = [](const SheetPupil &pupil) {
+        const std::string product = std::to_string(pupil.sheet.product());
+        return std::string(1, product[product.size() - std::size_t(pupil.sheet.columnInHand())]);
+    };
+    qint64 now = 0;
+    SheetPupil before;
+    before.session = engine::Session(3, [&now] { return engine::Stopwatch::Time(now); });
+    before.move({Family::Multiplicand, 4}, false);
+    if (setByTutor) {
+        before.session.setDigits(4);
+        before.follow(before.session.newExercise());
+    } else {
+        before.setExercise("4567", "7");
+    }
+    QVERIFY(std::to_string(before.sheet.product()).size() >= 4);
+    for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
+        now += 1000;
+        if (key == QLatin1String("S") || key == QLatin1String("s"))
+            before.session.setAnswerShown(key == QLatin1String("S"));
+        else if (key == QLatin1String("R"))
+            before.typeIntoProduct(rightDigit(before));
+        else
+            before.typeIntoProduct(rightDigit(before) == "1" ? "2" : "1");
+    }
+    const auto kept = before.session.held();
+    QVERIFY(kept);
+    QCOMPARE(kept->setByTutor, setByTutor);
+    QCOMPARE(kept->seconds, double(now) / 1000);
+    const auto read = engine::heldFromText(engine::heldText(*kept));
+    QVERIFY(read);
+    QCOMPARE(*read, *kept);
+
+    qint64 later = 0;
+    SheetPupil after;
+    after.session = engine::Session(5, [&later] { return engine::Stopwatch::Time(later); });
+    QVERIFY(after.session.resume(*read));
+    for (int p = 1; p <= engine::MultiplicandCells; ++p)
+        QCOMPARE(after.sheet.multiplicandText(p), before.sheet.multiplicandText(p));
+    for (int p = 1; p <= engine::ProductCells; ++p)
+        QCOMPARE(after.sheet.productText(p), before.sheet.productText(p));
+    for (int p = 1; p <= engine::TensLabels; ++p)
+        QCOMPARE(after.sheet.tensText(p), before.sheet.tensText(p));
+    QCOMPARE(after.focus(), before.focus());
+    QCOMPARE(after.sheet.columnInHand(), before.sheet.columnInHand());
+    QCOMPARE(after.sheet.ringColumn(), before.sheet.ringColumn());
+    QCOMPARE(after.sheet.guide(), before.sheet.guide());
+    QCOMPARE(after.session.seconds(), kept->seconds);
+    QCOMPARE(after.session.recorded(), 0);
+
+    later += 2500;
+    while (after.praises == 0)
+        after.typeIntoProduct(rightDigit(after));
+    const engine::ExerciseResult &done = after.session.progress().exercises().back();
+    QCOMPARE(done.multiplicand, before.sheet.multiplicand());
+    for (std::size_t i = 0; i < kept->columns.size(); ++i)
+        QCOMPARE(done.columns.at(i), kept->columns[i]);
+    QCOMPARE(done.seconds, kept->seconds + 2.5);
+    QCOMPARE(done.answerShown, kept->answerSeen);
+    QCOMPARE(done.setByTutor, setByTutor);
+    // What follows the praise: the tutor's next exercise, or an empty sheet.
+    QCOMPARE(after.sheet.multiplicandText(1).empty(), !setByTutor);
+}
+
+void TestSheet::heldExerciseThatDoesNotFitIsDropped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("another version") << "2 4567 7 0 1000 0 0" << false;
+    QTest::newRow("cut short") << "1 4567 7 0 1000 0 1 1:0:0" << false;
+    QTest::newRow("a kind that does not exist") << "1 4567 7 0 1000 0 1 1:7:0:0" << false;
+    QTest::newRow("columns out of order") << "1 4567 7 0 1000 0 1 2:1:0:0" << true;
+    QTest::newRow("more written than worked") << "1 4567 7 0 1000 0 2 1:0:0:0" << true;
+    QTest::newRow("a two-digit multiplier") << "1 4567 17 0 1000 0 0" << true;
+    QTest::newRow("the wrong kind of column") << "1 4567 7 0 1000 0 0 1:2:1:0" << true;
+}
+
+// A held exercise damaged in the record is never half put back: the pupil
+// finds an empty sheet, and nothing goes into the record.
+void TestSheet::heldExerciseThatDoesNotFitIsDropped()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, read);
+    const auto held = engine::heldFromText(text.toStdString());
+    QCOMPARE(bool(held), read);
+    if (!held)
+        return;
+    SheetPupil pupil;
+    QVERIFY(!pupil.session.resume(*held));
+    for (int p = 1; p <= engine::MultiplicandCells; ++p)
+        QVERIFY(pupil.sheet.multiplicandText(p).empty());
+    QVERIFY(pupil.sheet.multiplierText().empty());
+    QCOMPARE(pupil.sheet.columnInHand(), 0);
+    pupil.session.clearSheet();
+    QCOMPARE(pupil.session.recorded(), 0);
+    // The sheet works as ever.
+    pupil.move({Family::Multiplicand, 4}, false);
+    pupil.setExercise("12", "3");
+    pupil.typeIntoProduct("6");
+    pupil.typeIntoProduct("3");
+    QCOMPARE(pupil.praises, 1);
 }
 
 QTEST_APPLESS_MAIN(TestSheet)

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDate>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
@@ -96,6 +97,10 @@ void MainWindow::resumeHeld(const std::map<QString, QString> &settings)
     m_session.setAnswerShown(m_showAnswer->isChecked());
     updateStopwatch();
     follow(engine::Outcome{.focus = resumed ? m_session.focus() : std::nullopt});
+    // On another page, the cell in hand is where the work page's focus
+    // waits for the pupil.
+    if (const auto focus = m_session.focus(); focus && !cell(*focus)->isVisible())
+        cell(*focus)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::keepHeld()

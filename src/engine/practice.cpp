@@ -3,16 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
 constexpr std::size_t mostComebacks = 5;
-// Draws of a multiplicand before all of them are looked at for a skill's
-// column: a skill in few products (a one-digit product of 9 has a single
-// multiplicand) is then still found, and one in most costs a draw or two.
-constexpr int blindDraws = 16;
 
 int smallestOf(int digits)
 {
@@ -36,12 +33,6 @@ std::vector<StepKind> columnKinds(const SetExercise &exercise)
     for (int p = 1; p <= length; ++p)
         kinds.push_back(stepKindOf(length, digitsInUse, p));
     return kinds;
-}
-
-bool hasColumnOf(const SetExercise &exercise, StepKind wanted)
-{
-    const std::vector<StepKind> kinds = columnKinds(exercise);
-    return std::find(kinds.begin(), kinds.end(), wanted) != kinds.end();
 }
 
 bool hasColumnOf(const SetExercise &exercise, const std::vector<StepKind> &wanted)
@@ -151,15 +142,16 @@ SetExercise Practice::next(int digits, MultiplierChoice choice, const Learner &l
 {
     digits = std::clamp(digits, 1, MultiplicandCells);
     const std::vector<int> group = multipliersOf(choice);
+    const bool atWeak = choice == MultiplierChoice::WhatIGetWrong;
     const auto due = std::find_if(comebacks_.begin(), comebacks_.end(), [&](const Comeback &c) {
         return c.othersFirst == 0 && std::find(group.begin(), group.end(), c.multiplier) != group.end();
     });
 
     SetExercise exercise;
     if (due != comebacks_.end()) {
-        exercise = comeback(*due, digits);
+        exercise = atWeak ? weakComeback(*due, digits, learner, today) : comeback(*due, digits);
         comebacks_.erase(due);
-    } else if (choice == MultiplierChoice::WhatIGetWrong) {
+    } else if (atWeak) {
         exercise = atWeakSpots(digits, group, learner, today);
     } else {
         exercise = fromGroup(digits, group);
@@ -202,56 +194,128 @@ SetExercise Practice::comeback(const Comeback &due, int digits)
     return {pool[std::size_t(uniform(0, int(pool.size()) - 1))], due.multiplier};
 }
 
+SetExercise Practice::weakComeback(const Comeback &due, int digits, const Learner &learner, int today)
+{
+    const std::optional<int> multiplicand = heaviestMultiplicand(
+        digits, due.multiplier, due.kinds, weightsOf(digits, due.multiplier, learner, today), due.multiplicand);
+    return multiplicand ? SetExercise{*multiplicand, due.multiplier} : comeback(due, digits);
+}
+
 SetExercise Practice::fromGroup(int digits, const std::vector<int> &group)
 {
     const int multiplier = group[std::size_t(uniform(0, int(group.size()) - 1))];
     return {drawMultiplicand(digits, multiplier), multiplier};
 }
 
-int Practice::drawMultiplicandWith(int digits, Skill skill)
+std::vector<Practice::Span> Practice::spansOf(int digits, int multiplier)
 {
-    for (int draw = 0; draw < blindDraws; ++draw) {
-        const int drawn = drawMultiplicand(digits, skill.multiplier);
-        if (hasColumnOf({drawn, skill.multiplier}, skill.kind))
-            return drawn;
+    // The product grows with the multiplicand, so each length of product
+    // is one run of multiplicands; 0 makes them all one digit.
+    std::vector<Span> spans;
+    const int largest = largestOf(digits);
+    for (int from = smallestOf(digits); from <= largest;) {
+        const int length = productLength(from * multiplier);
+        int to = largest;
+        if (multiplier > 0) {
+            int longer = 1; // the least product of a column more
+            for (int l = 0; l < length; ++l)
+                longer *= 10;
+            to = std::min(largest, (longer - 1) / multiplier);
+        }
+        Span span{from, to, {}};
+        for (int p = 1; p <= length; ++p)
+            span.kinds.push_back(stepKindOf(length, digits, p));
+        spans.push_back(std::move(span));
+        from = to + 1;
     }
-    std::vector<int> fitting;
-    for (int number = smallestOf(digits); number <= largestOf(digits); ++number) {
-        const SetExercise candidate{number, skill.multiplier};
-        if (candidate != last_ && hasColumnOf(candidate, skill.kind))
-            fitting.push_back(number);
+    return spans;
+}
+
+Practice::KindWeights Practice::weightsOf(int digits, int multiplier, const Learner &learner, int today)
+{
+    KindWeights weights{};
+    for (const StepKind kind : StepKinds) {
+        const Skill skill{multiplier, kind};
+        double weight = 0;
+        if (!skillInPlay(skill, digits))
+            weight = 0;
+        else if (!learner.mastered(skill))
+            weight = std::pow(1 - learner.state(skill).learned, WeakPower);
+        else if (learner.dueForReview(skill, today))
+            weight = ReviewWeight;
+        weights[std::size_t(kind)] = weight;
     }
-    // The one fitting multiplicand was set just before.
-    if (fitting.empty())
-        return drawMultiplicand(digits, skill.multiplier);
-    return fitting[std::size_t(uniform(0, int(fitting.size()) - 1))];
+    return weights;
+}
+
+std::optional<int> Practice::heaviestMultiplicand(int digits, int multiplier, const std::vector<StepKind> &wanted,
+                                                  const KindWeights &weights, std::optional<int> besides)
+{
+    const auto usable = [&](int number) { return number != besides && last_ != SetExercise{number, multiplier}; };
+    const auto weighs = [&](const Span &span) {
+        double total = 0;
+        for (const StepKind kind : span.kinds)
+            total += weights[std::size_t(kind)];
+        return total;
+    };
+    const auto fits = [&](const Span &span) {
+        return std::any_of(span.kinds.begin(), span.kinds.end(), [&](StepKind kind) {
+            return std::find(wanted.begin(), wanted.end(), kind) != wanted.end();
+        });
+    };
+    std::vector<Span> spans = spansOf(digits, multiplier);
+    // At most two multiplicands are left out: only a run of one or two can
+    // have none left.
+    std::erase_if(spans, [&](const Span &span) { return span.to - span.from < 2 && !usable(span.from) && !usable(span.to); });
+    if (std::any_of(spans.begin(), spans.end(), fits))
+        std::erase_if(spans, [&](const Span &span) { return !fits(span); });
+    if (spans.empty())
+        return std::nullopt;
+    double heaviest = 0;
+    for (const Span &span : spans)
+        heaviest = std::max(heaviest, weighs(span));
+    // Sums of the same weights in another order may differ in the last bit.
+    std::erase_if(spans, [&](const Span &span) { return weighs(span) < heaviest - 1e-12; });
+    std::vector<double> sizes;
+    for (const Span &span : spans)
+        sizes.push_back(span.to - span.from + 1);
+    const Span &span = spans[weighted(sizes)];
+    int drawn;
+    do
+        drawn = uniform(span.from, span.to);
+    while (!usable(drawn));
+    return drawn;
 }
 
 SetExercise Practice::atWeakSpots(int digits, const std::vector<int> &group, const Learner &learner, int today)
 {
-    const auto weight = [&](Skill skill) {
-        if (!skillInPlay(skill, digits))
-            return 0.0;
-        if (!learner.mastered(skill))
-            return 1 - learner.state(skill).learned;
-        return learner.dueForReview(skill, today) ? ReviewWeight : 0.0;
-    };
+    std::vector<KindWeights> weights;
     std::vector<double> byMultiplier;
     for (const int multiplier : group) {
-        double heaviest = 0;
-        for (const StepKind kind : StepKinds)
-            heaviest = std::max(heaviest, weight({multiplier, kind}));
-        byMultiplier.push_back(heaviest);
+        weights.push_back(weightsOf(digits, multiplier, learner, today));
+        byMultiplier.push_back(*std::max_element(weights.back().begin(), weights.back().end()));
     }
-    if (std::all_of(byMultiplier.begin(), byMultiplier.end(), [](double w) { return w <= 0; }))
-        return fromGroup(digits, group);
-    const int multiplier = group[weighted(byMultiplier)];
-
-    std::vector<double> byKind;
-    for (const StepKind kind : StepKinds)
-        byKind.push_back(weight({multiplier, kind}));
-    const Skill skill{multiplier, StepKinds[weighted(byKind)]};
-    return {drawMultiplicandWith(digits, skill), multiplier};
+    if (std::all_of(byMultiplier.begin(), byMultiplier.end(), [](double w) { return w <= 0; })) {
+        // Everything in play is mastered and nothing is due: the rules
+        // least surely learned first.
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            for (const StepKind kind : StepKinds) {
+                const Skill skill{group[i], kind};
+                weights[i][std::size_t(kind)] = skillInPlay(skill, digits) ? 1 - learner.state(skill).learned : 0;
+            }
+            byMultiplier[i] = *std::max_element(weights[i].begin(), weights[i].end());
+        }
+        // Every rule in play certain to the last bit.
+        if (std::all_of(byMultiplier.begin(), byMultiplier.end(), [](double w) { return w <= 0; }))
+            return fromGroup(digits, group);
+    }
+    const std::size_t which = weighted(byMultiplier);
+    const int multiplier = group[which];
+    const KindWeights &kindWeights = weights[which];
+    const StepKind chosen = StepKinds[weighted({kindWeights.begin(), kindWeights.end()})];
+    const std::optional<int> multiplicand = heaviestMultiplicand(digits, multiplier, {chosen}, kindWeights, std::nullopt);
+    // The one fitting multiplicand was set just before.
+    return {multiplicand ? *multiplicand : drawMultiplicand(digits, multiplier), multiplier};
 }
 
 } // namespace engine

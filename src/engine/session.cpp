@@ -2,6 +2,7 @@
 #include "session.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <sstream>
 #include <utility>
@@ -180,7 +181,8 @@ std::optional<HeldExercise> Session::held() const
                         .setByTutor = m_exercise.setByTutor(),
                         .seconds = seconds(),
                         .answerSeen = m_exercise.answerSeen(),
-                        .written = m_exercise.solvedCount(),
+                        // Written from the units column on, one column after another.
+                        .written = m_exercise.columnInHand() - 1,
                         .columns = m_exercise.columns()};
 }
 
@@ -252,18 +254,20 @@ std::optional<HeldExercise> heldFromText(std::string_view text)
     if (!in || version != 1 || milliseconds < 0)
         return std::nullopt;
     held.seconds = double(milliseconds) / 1000.0;
-    ColumnResult column;
-    int kind = 0;
-    char colon1 = 0, colon2 = 0, colon3 = 0;
-    while (in >> column.position >> colon1 >> kind >> colon2 >> column.wrongTries >> colon3 >> column.answerShown) {
-        if (colon1 != ':' || colon2 != ':' || colon3 != ':' || kind < 0 || kind >= StepKindCount
-            || column.wrongTries < 0)
+    // Each column a word of its own: position:kind:wrong tries:answer shown.
+    std::string word;
+    while (in >> word) {
+        ColumnResult column;
+        int kind = -1;
+        int shown = -1;
+        char end = 0;
+        if (std::sscanf(word.c_str(), "%d:%d:%d:%d%c", &column.position, &kind, &column.wrongTries, &shown, &end) != 4
+            || kind < 0 || kind >= StepKindCount || column.wrongTries < 0 || (shown != 0 && shown != 1))
             return std::nullopt;
         column.kind = StepKind(kind);
+        column.answerShown = shown == 1;
         held.columns.push_back(column);
     }
-    if (!in.eof())
-        return std::nullopt;
     return held;
 }
 

@@ -253,10 +253,15 @@ bool Record::setSetting(qint64 pupil, const QString &key, const QString &value)
     if (!ready())
         return false;
     QSqlQuery set(m_database);
-    set.prepare(QStringLiteral("insert or replace into settings (pupil, key, value) values (?, ?, ?)"));
+    if (value.isEmpty()) {
+        set.prepare(QStringLiteral("delete from settings where pupil = ? and key = ?"));
+    } else {
+        set.prepare(QStringLiteral("insert or replace into settings (pupil, key, value) values (?, ?, ?)"));
+    }
     set.addBindValue(pupil);
     set.addBindValue(key);
-    set.addBindValue(value);
+    if (!value.isEmpty())
+        set.addBindValue(value);
     return set.exec();
 }
 

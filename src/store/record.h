@@ -57,7 +57,8 @@ public:
     std::vector<Pupil> pupils();
     std::optional<Pupil> lastSeen();
     bool see(qint64 pupil);
-    // A pupil's own choices (the practice, the language), by key.
+    // A pupil's own choices (the practice, the language), by key; an empty
+    // value takes the key away.
     std::map<QString, QString> settings(qint64 pupil);
     bool setSetting(qint64 pupil, const QString &key, const QString &value);
     // False for a name another pupil has; forgetting a pupil deletes the
