@@ -64,7 +64,7 @@ $$;
 create table if not exists pupils (
     id bigint generated always as identity primary key,
     class text not null default session_user,
-    name text not null check (length(name) between 1 and 60),
+    name text not null check (name <> ''),
     last_seen timestamptz,
     unique (class, name)
 );
