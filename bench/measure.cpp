@@ -25,8 +25,11 @@ namespace {
 
 // In the child between fork and exec: the write end of the pipe stays open
 // across exec and its number goes into the environment; output goes to the log.
-[[noreturn]] void execProbe(const std::string &program, int writeFd, int outputFd)
+[[noreturn]] void execProbe(const std::string &program, int writeFd, const StartupOptions &options)
 {
+    const int outputFd = options.outputFd;
+    for (const auto &[name, value] : options.environment)
+        setenv(name.c_str(), value.c_str(), 1);
     const int flags = fcntl(writeFd, F_GETFD);
     fcntl(writeFd, F_SETFD, flags & ~FD_CLOEXEC);
     setenv(FirstFrameFdVariable, std::to_string(writeFd).c_str(), 1);
@@ -93,7 +96,7 @@ std::optional<StartupSample> measureStartup(const std::string &program, const St
     const long long started = monotonicNanoseconds();
     const pid_t pid = fork();
     if (pid == 0)
-        execProbe(program, fds[1], options.outputFd);
+        execProbe(program, fds[1], options);
     close(fds[1]);
     if (pid < 0) {
         close(fds[0]);

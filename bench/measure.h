@@ -8,6 +8,8 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -24,6 +26,7 @@ struct StartupOptions
     std::chrono::milliseconds settle{2000};  // from the first frame to reading the memory
     std::chrono::milliseconds timeout{30000}; // for the first frame
     int outputFd = -1;                        // the program's stdout and stderr; -1: /dev/null
+    std::vector<std::pair<std::string, std::string>> environment; // set for the program, by name
 };
 
 // Starts the program, waits for its first frame, waits `settle`, reads its

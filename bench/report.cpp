@@ -33,6 +33,7 @@ struct Options
     std::string keystrokes;
     std::string log = "/dev/null";
     std::string displayNote; // what serves the display, e.g. Xvfb
+    std::string recordHome;  // XDG_DATA_HOME with a record of years of practice; empty: none
     int runs = 11;
     int warmups = 1;
     int settleMs = 2000;
@@ -143,18 +144,25 @@ bool measureInto(const std::string &program, const bench::StartupOptions &option
 
 // Warm-ups first (discarded), then tutor, floor, tutor, floor...: both see
 // the same machine, caches and background load.
-bool measureStartups(const Options &options, int outputFd, StartupFigures &tutor, StartupFigures &floor)
+// With a record of years, the tutor takes its turn a second time, on it.
+bool measureStartups(const Options &options, int outputFd, StartupFigures &tutor, StartupFigures &withRecord,
+                     StartupFigures &floor)
 {
     bench::StartupOptions startup;
     startup.settle = std::chrono::milliseconds(options.settleMs);
     startup.outputFd = outputFd;
+    bench::StartupOptions onRecord = startup;
+    onRecord.environment.emplace_back("XDG_DATA_HOME", options.recordHome);
+    const bool record = !options.recordHome.empty();
     for (int run = 0; run < options.warmups; ++run) {
-        if (!measureInto(options.tutor, startup, nullptr) || !measureInto(options.floor, startup, nullptr))
+        if (!measureInto(options.tutor, startup, nullptr) || !measureInto(options.floor, startup, nullptr)
+            || (record && !measureInto(options.tutor, onRecord, nullptr)))
             return false;
     }
     for (int run = 0; run < options.runs; ++run) {
         std::fprintf(stderr, "start-up run %d of %d\n", run + 1, options.runs);
-        if (!measureInto(options.tutor, startup, &tutor) || !measureInto(options.floor, startup, &floor))
+        if (!measureInto(options.tutor, startup, &tutor) || !measureInto(options.floor, startup, &floor)
+            || (record && !measureInto(options.tutor, onRecord, &withRecord)))
             return false;
     }
     return true;
@@ -285,8 +293,8 @@ void printKeystrokeRow(const KeystrokeRow &row, const KeystrokeResults &onDispla
              target + verdictText);
 }
 
-void printTable(const Options &options, const StartupFigures &tutor, const StartupFigures &floor,
-                const KeystrokeResults &onDisplay, const KeystrokeResults &offscreen)
+void printTable(const Options &options, const StartupFigures &tutor, const StartupFigures &withRecord,
+                const StartupFigures &floor, const KeystrokeResults &onDisplay, const KeystrokeResults &offscreen)
 {
     std::printf("Brenvola benchmarks: %s\n\n", machine(options.displayNote).c_str());
     printRow("", "tutor", "floor", "t/f", "target");
@@ -297,6 +305,13 @@ void printTable(const Options &options, const StartupFigures &tutor, const Start
     printStartupRow("  resident memory VmRSS, MiB", tutor.residentMiB, floor.residentMiB, MemoryTarget);
     printStartupRow("  peak resident memory VmHWM, MiB", tutor.peakResidentMiB, floor.peakResidentMiB,
                     MemoryTarget);
+    if (!withRecord.firstFrameMs.empty()) {
+        std::printf("Start-up with a record of 100,000 exercises\n");
+        printStartupRow("  first frame painted, ms", withRecord.firstFrameMs, floor.firstFrameMs, FirstFrameTarget);
+        printStartupRow("  resident memory VmRSS, MiB", withRecord.residentMiB, floor.residentMiB, MemoryTarget);
+        printStartupRow("  peak resident memory VmHWM, MiB", withRecord.peakResidentMiB, floor.peakResidentMiB,
+                        MemoryTarget);
+    }
     printRow(format("Keystroke, ms per key, median of %.0f", options.medianOf), "on the display", "offscreen",
              "", "");
     for (const KeystrokeRow &row : KeystrokeRows)
@@ -307,7 +322,8 @@ void printTable(const Options &options, const StartupFigures &tutor, const Start
 
     std::printf("\nStart-up: from fork to the first frame handed to the display, and the CPU\n"
                 "time the program used until then; tutor and floor take turns; memory from\n"
-                "/proc/PID/status %.1f s after the first frame.\n"
+                "/proc/PID/status %.1f s after the first frame. The record of 100,000\n"
+                "exercises is bench_record's (bench/record.cpp), read after the first frame.\n"
                 "Keystroke on the work page: key events, handlers, layout and repaint (on the\n"
                 "display also handing the frame to the X server), each a Qt Test\n"
                 "QBENCHMARK loop of at least 50 ms, per key; \"+ Esc\", \"+ Ctrl+A\": each pass\n"
@@ -326,7 +342,7 @@ void usage()
 {
     std::fprintf(stderr, "usage: bench_report --tutor PROBE --floor PROBE --keystrokes BENCH_TUTOR\n"
                          "                    [--runs N] [--warmups N] [--settle-ms MS] [--median N] [--log FILE]\n"
-                         "                    [--display-note TEXT]\n");
+                         "                    [--display-note TEXT] [--record-home XDG_DATA_HOME]\n");
 }
 
 bool parse(int argc, char *argv[], Options &options)
@@ -344,6 +360,8 @@ bool parse(int argc, char *argv[], Options &options)
             options.log = value;
         else if (name == "--display-note")
             options.displayNote = value;
+        else if (name == "--record-home")
+            options.recordHome = value;
         else if (name == "--runs")
             options.runs = std::atoi(value.c_str());
         else if (name == "--warmups")
@@ -375,8 +393,9 @@ int main(int argc, char *argv[])
     }
 
     StartupFigures tutor;
+    StartupFigures withRecord;
     StartupFigures floor;
-    if (!measureStartups(options, outputFd, tutor, floor)) {
+    if (!measureStartups(options, outputFd, tutor, withRecord, floor)) {
         std::fprintf(stderr, "bench: the programs' output is in %s\n", options.log.c_str());
         return 1;
     }
@@ -385,6 +404,6 @@ int main(int argc, char *argv[])
     const bool displayOk = measureKeystrokes(options, std::string(), outputFd, onDisplay);
     const bool offscreenOk = measureKeystrokes(options, "offscreen", outputFd, offscreen);
 
-    printTable(options, tutor, floor, onDisplay, offscreen);
+    printTable(options, tutor, withRecord, floor, onDisplay, offscreen);
     return displayOk && offscreenOk ? 0 : 1;
 }

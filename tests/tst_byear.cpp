@@ -86,7 +86,7 @@ const Step Exercise[] = {
      "Emd4"},
     {"the multiplicand", "4567", "Emr1", "Multiplier digit", "", "-|-|-|-|-", 0, "Emr1"},
     {"the multiplier", "7", "Emr1", "Multiplier digit", "", "-|-|-|-|-", 0, ""},
-    {"Show Answer from the Help menu", "F10 Right Right Right Right Right Down Return", "Emr1", "Multiplier digit", "",
+    {"Show Answer from the Help menu", "F10 Right Right Right Right Right Down Down Return", "Emr1", "Multiplier digit", "",
      "-|-|-|-|-", 0, "Emr1", "LblShowAnswer=31969"},
     {"TAB into the units product cell", "Tab", "Ep1", "Product, units digit",
      "Units column: multiplicand digit 7. %guide", "-|-|-|-|-", 1, "Ep1",
@@ -117,7 +117,7 @@ const Step Exercise[] = {
      "-|-|-|-|-", 0, "aboutTitle"},
     {"TAB reads on through the About page", "Tab Tab", "aboutSlogan", "Multiply without the tables!", "", "-|-|-|-|-", 0,
      "aboutSlogan"},
-    {"the Help page from the Help menu", "F10 Right Right Right Right Right Return", "helpText", "Help", "", "-|-|-|-|-", 0,
+    {"the Help page from the Help menu", "F10 Right Right Right Right Right Down Return", "helpText", "Help", "", "-|-|-|-|-", 0,
      "helpText"},
     {"the Story page from the menu bar", "F10 Return", "storyText", "The story of the Brenvola system", "",
      "-|-|-|-|-", 0, "storyText"},
@@ -327,7 +327,7 @@ void TestByEar::pagesAreReadLineByLine_data()
     QTest::addColumn<QString>("page"); // the keys that choose the page
     QTest::addColumn<QString>("text"); // where the focus lands
     QTest::newRow("story") << "F10 Return" << "storyText";
-    QTest::newRow("help") << "F10 Right Right Right Right Right Return" << "helpText";
+    QTest::newRow("help") << "F10 Right Right Right Right Right Down Return" << "helpText";
     QTest::newRow("about") << "F10 Right Right Right Right Return" << "aboutTitle";
 }
 
@@ -359,7 +359,8 @@ void TestByEar::pagesAreReadLineByLine()
 }
 
 // The Help menu's check items tell a screen reader that they are check
-// boxes, and whether they are checked, as the pupil switches them.
+// boxes, and whether they are checked, as the pupil switches them; each is
+// found at its place in its menu.
 void TestByEar::checkItemsTellTheirState()
 {
     const auto states = [this] {
@@ -368,6 +369,10 @@ void TestByEar::checkItemsTellTheirState()
         if (auto *help = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
             QAccessibleInterface *menu = nodeOf(help);
             for (int i = 0; i < menu->childCount(); ++i) {
+                // An item is found where it stands in its menu, or a screen
+                // reader drops it unread.
+                if (menu->indexOfChild(menu->child(i)) != i || menu->child(i)->parent()->object() != help)
+                    told << QStringLiteral("%1: not in its menu").arg(menu->child(i)->text(QAccessible::Name));
                 const QAccessible::State state = menu->child(i)->state();
                 const bool checkBox = menu->child(i)->role() == QAccessible::CheckBox;
                 told << QStringLiteral("%1:%2%3").arg(menu->child(i)->text(QAccessible::Name),
@@ -380,11 +385,13 @@ void TestByEar::checkItemsTellTheirState()
     };
     QCOMPARE(states(), (QStringList{QStringLiteral("Contents:"), QStringLiteral("Show Answer:checkable"),
                                     QStringLiteral("Guide Me:checkable,checked"), QStringLiteral("Language:")}));
-    keys(QStringLiteral("Down Return"));
+    // A menu the keyboard opens has nothing highlighted: Down goes to its
+    // first item.
+    keys(QStringLiteral("Down Down Return"));
     QVERIFY(m_pupil->item(QStringLiteral("ShowAnswerItem"))->isChecked());
     QCOMPARE(states(), (QStringList{QStringLiteral("Contents:"), QStringLiteral("Show Answer:checkable,checked"),
                                     QStringLiteral("Guide Me:checkable,checked"), QStringLiteral("Language:")}));
-    keys(QStringLiteral("Down Down Return"));
+    keys(QStringLiteral("Down Down Down Return"));
     QVERIFY(!m_pupil->item(QStringLiteral("GuideMeItem"))->isChecked());
     QCOMPARE(states(), (QStringList{QStringLiteral("Contents:"), QStringLiteral("Show Answer:checkable,checked"),
                                     QStringLiteral("Guide Me:checkable"), QStringLiteral("Language:")}));

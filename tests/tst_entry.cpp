@@ -4,8 +4,10 @@
 #include "pupil.h"
 #include "convert.h"
 #include "rules.h"
+#include "zoom.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 
 namespace {
 
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void secondMultiplierDigitIsRefused();
     void longPasteIsHandledQuickly_data();
     void longPasteIsHandledQuickly();
+    void refusedDigitFlashes_data();
+    void refusedDigitFlashes();
 
 private:
     std::unique_ptr<Pupil> m_pupil;
@@ -327,6 +331,59 @@ void TestEntry::longPasteIsHandledQuickly()
     } else {
         QCOMPARE(m_pupil->text(cell), QString());
     }
+}
+
+void TestEntry::refusedDigitFlashes_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("actual size") << 100;
+    QTest::newRow("200 %") << 200;
+    QTest::newRow("300 %") << 300;
+}
+
+// A refused digit is seen as well as heard: the cell flashes in another
+// colour for a moment, while the digit is gone at once and the pupil's next
+// key is taken at once.
+void TestEntry::refusedDigitFlashes()
+{
+    QFETCH(int, zoom);
+    while (m_pupil->window->zoom().zoom() < zoom)
+        m_pupil->item(QStringLiteral("ZoomInItem"))->trigger();
+    QCOMPARE(m_pupil->window->zoom().zoom(), zoom);
+    m_pupil->click(QStringLiteral("Emd4"));
+    m_pupil->type(QStringLiteral("45677"));
+    m_pupil->press(Qt::Key_Tab);
+    QLineEdit *units = m_pupil->edit(QStringLiteral("Ep1"));
+    QLineEdit *tens = m_pupil->edit(QStringLiteral("Ep2"));
+    QCOMPARE(m_pupil->focused(), units->objectName());
+    // What a cell shows in its middle, where no digit is.
+    const auto seen = [](QLineEdit *cell) {
+        const QImage image = cell->grab().toImage();
+        return QColor(image.pixel(image.width() / 2, image.height() - 3));
+    };
+    const QColor inHand = units->palette().color(QPalette::Base);
+
+    m_pupil->type(QStringLiteral("5"));
+    QCOMPARE(units->text(), QString());
+    QCOMPARE(m_pupil->focused(), units->objectName());
+    const QColor flashed = units->palette().color(QPalette::Base);
+    QVERIFY(flashed != inHand);
+    QVERIFY(flashed != ui::Form::windowColor());
+    QCOMPARE(seen(units), flashed);
+
+    // The right digit at once: taken, and the flash is over.
+    m_pupil->type(QStringLiteral("9"));
+    QCOMPARE(units->text(), QStringLiteral("9"));
+    QCOMPARE(m_pupil->focused(), tens->objectName());
+    QVERIFY(units->palette().color(QPalette::Base) != flashed);
+    const QColor nextInHand = tens->palette().color(QPalette::Base);
+
+    // Left alone, the flash ends by itself.
+    m_pupil->type(QStringLiteral("5"));
+    QCOMPARE(tens->text(), QString());
+    QCOMPARE(tens->palette().color(QPalette::Base), flashed);
+    QTRY_COMPARE(tens->palette().color(QPalette::Base), nextInHand);
+    QCOMPARE(seen(tens), nextInHand);
 }
 
 QTEST_MAIN(TestEntry)

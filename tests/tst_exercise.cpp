@@ -314,7 +314,8 @@ void TestExercise::wrongEntriesAreEmptied()
     QCOMPARE(m_pupil->text(QStringLiteral("Ep2")), QString());
     QCOMPARE(edits.size(), 1);
     QCOMPARE(m_pupil->focused(), QStringLiteral("Ep2"));
-    QCOMPARE(background(m_pupil->edit(QStringLiteral("Ep2"))), Yellow);
+    // In hand again once a refused digit's flash is over.
+    QTRY_COMPARE(background(m_pupil->edit(QStringLiteral("Ep2"))), Yellow);
     QCOMPARE(m_pupil->widget(QStringLiteral("ring"))->x(), 225);
     QCOMPARE(m_pupil->memo(QStringLiteral("stepGuide"))->lines(), sentence);
     QCOMPARE(m_pupil->text(QStringLiteral("Ep1")), QStringLiteral("8"));

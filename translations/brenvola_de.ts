@@ -269,6 +269,10 @@
         <source>%1 is not right.</source>
         <translation>%1 ist nicht richtig.</translation>
     </message>
+    <message>
+        <source>%1 times %2.</source>
+        <translation>%1 mal %2.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -1017,16 +1021,6 @@ Alt mit dem unterstrichenen Buchstaben eines Menüs öffnet dieses Menü.</trans
         <translation>Dieses Programm zeigt Kindern einen anderen Weg zum Multiplizieren: ohne Einmaleins, Ziffer für Ziffer. Warum die Methode funktioniert, kann man mit Algebra verstehen.</translation>
     </message>
     <message>
-        <source>Practice/ Progress
-Shows how many exercises you solved and which rules you know best.
-Practice/ Save Progress... writes your exercises to a file for your teacher.
-The file has a line for each exercise you solved: when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
-        <translation>Üben/ Fortschritt
-Zeigt, wie viele Aufgaben du gelöst hast und welche Regeln du am besten kannst.
-Üben/ Fortschritt speichern... schreibt deine Aufgaben in eine Datei für deine Lehrerin oder deinen Lehrer.
-Die Datei hat eine Zeile für jede gelöste Aufgabe: wann, die Zahlen, die Sekunden, die du gebraucht hast, die Fehlversuche und ihre Spalten und ob die Lösung gezeigt war. Eine Tabellenkalkulation öffnet sie.</translation>
-    </message>
-    <message>
         <source>Works offline; your work stays here</source>
         <translation>Ohne Internet, alles bleibt hier</translation>
     </message>
@@ -1041,6 +1035,16 @@ A rule you know well comes back now and then, after a day, a few days, then week
         <translation>Üben/ Multiplikatoren/ Was ich falsch mache
 Das Programm merkt sich von Tag zu Tag, welche Regeln du schon gut kannst und bei welchen du dich noch irrst, und stellt mehr Aufgaben mit den Regeln, die du noch nicht gelernt hast.
 Eine Regel, die du gut kannst, kommt ab und zu wieder, nach einem Tag, nach ein paar Tagen, dann nach Wochen, damit du sie behältst; eine Aufgabe mit einem Fehler kommt ein paar Aufgaben später mit neuen Zahlen wieder.</translation>
+    </message>
+    <message>
+        <source>Practice/ Progress
+Shows how many exercises you solved today and on all days, which rules you have mastered, and how much you practised each day.
+Practice/ Save Progress... writes all your exercises to a file for your teacher.
+The file has a line for each exercise you solved: your name, when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
+        <translation>Üben/ Fortschritt
+Zeigt, wie viele Aufgaben du heute und an allen Tagen gelöst hast, welche Regeln du schon sicher kannst und wie viel du an jedem Tag geübt hast.
+Üben/ Fortschritt speichern... schreibt alle deine Aufgaben in eine Datei für deine Lehrerin oder deinen Lehrer.
+Die Datei hat eine Zeile für jede gelöste Aufgabe: dein Name, wann, die Zahlen, die Sekunden, die du gebraucht hast, die Fehlversuche und ihre Spalten und ob die Lösung gezeigt war. Eine Tabellenkalkulation öffnet sie.</translation>
     </message>
 </context>
 <context>

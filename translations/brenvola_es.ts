@@ -269,6 +269,10 @@
         <source>%1 is not right.</source>
         <translation>%1 no es correcto.</translation>
     </message>
+    <message>
+        <source>%1 times %2.</source>
+        <translation>%1 por %2.</translation>
+    </message>
 </context>
 <context>
     <name>Keeper</name>
@@ -1017,16 +1021,6 @@ Alt con la letra subrayada de un menú abre ese menú.</translation>
         <translation>Este programa enseña a los alumnos otra manera de multiplicar, sin las tablas, cifra a cifra. Con el álgebra se puede entender por qué funciona el método.</translation>
     </message>
     <message>
-        <source>Practice/ Progress
-Shows how many exercises you solved and which rules you know best.
-Practice/ Save Progress... writes your exercises to a file for your teacher.
-The file has a line for each exercise you solved: when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
-        <translation>Práctica/ Progreso
-Muestra cuántos ejercicios has resuelto y qué reglas conoces mejor.
-Práctica/ Guardar el progreso... escribe tus ejercicios en un archivo para tu maestra o maestro.
-El archivo tiene una línea por cada ejercicio resuelto: cuándo, los números, los segundos que tardaste, los fallos y sus columnas, y si se vio la respuesta. Una hoja de cálculo lo abre.</translation>
-    </message>
-    <message>
         <source>Works offline; your work stays here</source>
         <translation>Sin internet, todo se queda aquí</translation>
     </message>
@@ -1041,6 +1035,16 @@ A rule you know well comes back now and then, after a day, a few days, then week
         <translation>Práctica/ Multiplicadores/ Lo que me sale mal
 El programa recuerda de un día para otro qué reglas ya sabes bien y en cuáles todavía te equivocas, y te pone más ejercicios con las reglas que aún no has aprendido.
 Una regla que ya sabes vuelve de vez en cuando, al día siguiente, a los pocos días y luego a las semanas, para que no la olvides; un ejercicio en el que te equivocaste vuelve unos ejercicios más tarde con otros números.</translation>
+    </message>
+    <message>
+        <source>Practice/ Progress
+Shows how many exercises you solved today and on all days, which rules you have mastered, and how much you practised each day.
+Practice/ Save Progress... writes all your exercises to a file for your teacher.
+The file has a line for each exercise you solved: your name, when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
+        <translation>Práctica/ Progreso
+Muestra cuántos ejercicios has resuelto hoy y en todos los días, qué reglas ya dominas y cuánto has practicado cada día.
+Práctica/ Guardar el progreso... escribe todos tus ejercicios en un archivo para tu maestra o maestro.
+El archivo tiene una línea por cada ejercicio resuelto: tu nombre, cuándo, los números, los segundos que tardaste, los fallos y sus columnas, y si se vio la respuesta. Una hoja de cálculo lo abre.</translation>
     </message>
 </context>
 <context>

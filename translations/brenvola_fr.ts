@@ -32,7 +32,7 @@
     <name>DayChart</name>
     <message>
         <source>today</source>
-        <translation>aujourd’hui</translation>
+        <translation>aujourd'hui</translation>
     </message>
     <message>
         <source>d MMMM</source>
@@ -268,6 +268,10 @@
     <message>
         <source>%1 is not right.</source>
         <translation>%1 n'est pas juste.</translation>
+    </message>
+    <message>
+        <source>%1 times %2.</source>
+        <translation>%1 fois %2.</translation>
     </message>
 </context>
 <context>
@@ -1017,16 +1021,6 @@ Alt avec la lettre soulignée d'un menu ouvre ce menu.</translation>
         <translation>Ce programme montre aux élèves une autre façon de multiplier, sans les tables, chiffre après chiffre. L'algèbre permet de comprendre pourquoi la méthode marche.</translation>
     </message>
     <message>
-        <source>Practice/ Progress
-Shows how many exercises you solved and which rules you know best.
-Practice/ Save Progress... writes your exercises to a file for your teacher.
-The file has a line for each exercise you solved: when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
-        <translation>Entraînement/ Progrès
-Montre combien d'exercices tu as résolus et quelles règles tu connais le mieux.
-Entraînement/ Enregistrer mes progrès... écrit tes exercices dans un fichier pour ta maîtresse ou ton maître.
-Le fichier a une ligne pour chaque exercice résolu : quand, les nombres, les secondes qu'il t'a fallu, les essais ratés et leurs colonnes, et si la réponse était affichée. Un tableur l'ouvre.</translation>
-    </message>
-    <message>
         <source>Works offline; your work stays here</source>
         <translation>Sans Internet, tout reste ici</translation>
     </message>
@@ -1041,6 +1035,16 @@ A rule you know well comes back now and then, after a day, a few days, then week
         <translation>Entraînement/ Multiplicateurs/ Ce que je rate
 Le programme retient d'un jour à l'autre les règles que tu connais bien et celles où tu te trompes encore, et pose plus d'exercices avec les règles que tu n'as pas encore apprises.
 Une règle que tu connais bien revient de temps en temps, après un jour, quelques jours, puis des semaines, pour que tu la gardes ; un exercice où tu t'es trompé revient quelques exercices plus tard avec d'autres nombres.</translation>
+    </message>
+    <message>
+        <source>Practice/ Progress
+Shows how many exercises you solved today and on all days, which rules you have mastered, and how much you practised each day.
+Practice/ Save Progress... writes all your exercises to a file for your teacher.
+The file has a line for each exercise you solved: your name, when, the numbers, the seconds it took, the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it.</source>
+        <translation>Entraînement/ Progrès
+Montre combien d'exercices tu as résolus aujourd'hui et depuis le début, quelles règles tu maîtrises et combien tu t'es entraîné chaque jour.
+Entraînement/ Enregistrer mes progrès... écrit tous tes exercices dans un fichier pour ta maîtresse ou ton maître.
+Le fichier a une ligne pour chaque exercice résolu : ton nom, quand, les nombres, les secondes qu'il t'a fallu, les essais ratés et leurs colonnes, et si la réponse était affichée. Un tableur l'ouvre.</translation>
     </message>
 </context>
 <context>
@@ -1204,7 +1208,7 @@ affichée</translation>
     </message>
     <message>
         <source>%1: never in an exercise</source>
-        <translation>%1 : n’arrive dans aucun exercice</translation>
+        <translation>%1 : n'arrive dans aucun exercice</translation>
     </message>
     <message>
         <source>%1: not tried yet</source>

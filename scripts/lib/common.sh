@@ -22,6 +22,13 @@ run_packages=(libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n)
 # their own for the class's record (scripts/lib/postgres.sh).
 test_packages=(qt6-base-private-dev "${run_packages[@]}" postgresql)
 
+# What the test that listens with Orca needs: the screen reader, a private
+# X display, a session bus with the accessibility bus, a window manager,
+# speech-dispatcher with espeak-ng (to no sound card), and xdotool for the
+# keys.
+screen_reader_packages=(orca xvfb xauth dbus at-spi2-core openbox speech-dispatcher
+                        speech-dispatcher-espeak-ng espeak-ng xdotool)
+
 # ensure_packages NAME...: installs those of the Debian packages that are
 # missing, as root or through sudo.
 ensure_packages() {

@@ -133,4 +133,9 @@ QString verdictHeard(engine::Verdict verdict, const QString &typed)
     return {};
 }
 
+QString exerciseHeard(const engine::Exercise &exercise)
+{
+    return Hearing::tr("%1 times %2.").arg(exercise.multiplicand()).arg(exercise.multiplier());
+}
+
 } // namespace app

@@ -32,4 +32,8 @@ QString columnInHand(const engine::Exercise &exercise);
 // right."; empty for the praise, which has its box, and for an emptied cell.
 QString verdictHeard(engine::Verdict verdict, const QString &typed);
 
+// An exercise the tutor sets, as it is said before its first column:
+// "18 times 7.".
+QString exerciseHeard(const engine::Exercise &exercise);
+
 } // namespace app

@@ -30,6 +30,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -38,6 +39,9 @@ namespace {
 
 const QColor Yellow(255, 255, 0);
 const QColor Lime(0, 255, 0);
+// A refused digit: the cell flashes this colour for a moment.
+const QColor Refused(255, 110, 110);
+constexpr auto RefusalFlash = std::chrono::milliseconds(500);
 
 // The panels' heights while the guide is shown, and of the rule alone.
 constexpr int GuideHeight = 89;
@@ -89,6 +93,12 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
     bindComponents();
     if (auto *divider = qobject_cast<QSplitter *>(m_guide->parentWidget()))
         connect(divider, &QSplitter::splitterMoved, this, [this] { m_dividerMoved = true; });
+    m_flash.setSingleShot(true);
+    m_flash.setInterval(RefusalFlash);
+    connect(&m_flash, &QTimer::timeout, this, [this] {
+        m_flashed = nullptr;
+        render();
+    });
     m_keepZoom.setSingleShot(true);
     m_keepZoom.setInterval(std::chrono::seconds(1));
     connect(&m_keepZoom, &QTimer::timeout, this, &MainWindow::keepZoom);
@@ -103,6 +113,7 @@ MainWindow::MainWindow(std::uint64_t seed, QWidget *parent)
             updateStopwatch();
         });
     }
+    nameMenusOpened();
     // The zoom items as far as the kept zoom allows them.
     zoomTo(m_zoom->zoom());
     selectPage(QStringLiteral("StoryPage"));
@@ -243,6 +254,7 @@ void MainWindow::bindComponents()
             break;
         }
     }
+    m_notice = new ui::Notice(m_workPage);
     // Escape leaves the exercise only where the pupil works on it.
     m_clearSheet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_workPage->addAction(m_clearSheet);
@@ -264,11 +276,14 @@ QLineEdit *MainWindow::cell(engine::Cell cell) const
 void MainWindow::newExercise()
 {
     selectPage(QStringLiteral("WorkPage"));
-    follow(m_session.newExercise());
+    const engine::Outcome outcome = m_session.newExercise();
+    m_exerciseHeard = app::exerciseHeard(exercise());
+    follow(outcome);
 }
 
 void MainWindow::clearSheet()
 {
+    m_exerciseHeard.clear();
     selectPage(QStringLiteral("WorkPage"));
     follow(m_session.clearSheet());
 }
@@ -290,8 +305,18 @@ void MainWindow::guideMe(bool on)
 
 void MainWindow::onEdited(engine::Cell cell)
 {
-    const QLineEdit *edit = this->cell(cell);
+    m_exerciseHeard.clear();
+    QLineEdit *edit = this->cell(cell);
     const engine::Outcome outcome = m_session.edited(cell, edited(edit));
+    // Seen as well as heard: the cell that refused a digit flashes.
+    if (cell.family == engine::Family::Product && outcome.verdict == engine::Verdict::Refused
+        && !edit->text().trimmed().isEmpty()) {
+        m_flashed = edit;
+        m_flash.start();
+    } else if (outcome.verdict != engine::Verdict::None) {
+        m_flashed = nullptr;
+        m_flash.stop();
+    }
     // What became of a product digit is heard in the cell the pupil is in
     // once the move is over; the text is the one typed, before it is shown.
     follow(outcome, cell.family == engine::Family::Product ? app::verdictHeard(outcome.verdict, edit->text()) : QString());
@@ -336,7 +361,10 @@ void MainWindow::praise()
 {
     showMessage(tr("Very Good!"));
     forgetColumns(nullptr);
-    follow(m_session.next());
+    const engine::Outcome outcome = m_session.next();
+    if (exercise().setByTutor())
+        m_exerciseHeard = app::exerciseHeard(exercise());
+    follow(outcome);
 }
 
 // ---- Practice ------------------------------------------------------------------
@@ -424,7 +452,7 @@ void MainWindow::render()
         QLineEdit *digit = m_product[p - 1];
         setText(digit, shown(exercise().productText(p)));
         setShown(digit, exercise().productShown(p));
-        setEditColor(digit, exercise().highlighted() == p ? Yellow : windowColor());
+        setEditColor(digit, digit == m_flashed ? Refused : exercise().highlighted() == p ? Yellow : windowColor());
     }
     for (int p = 1; p <= engine::TensLabels; ++p) {
         setText(m_tens[p - 1], shown(exercise().tensText(p)));
@@ -500,8 +528,11 @@ void MainWindow::fitGuide()
 
 // The pupil's focus is in the product cell in hand, never on the guide panel:
 // the cell's description tells a screen reader what the panels and the
-// sheet around it show, and the verdict on the digit just typed. A screen
-// reader reads it on entering the cell, and again when it changes there.
+// sheet around it show, a new exercise the tutor set, and the verdict on the
+// digit just typed. A screen reader reads it on entering the cell. While the
+// focus stays in the cell, what is new there is said by the notice: Orca 43
+// cannot say the description changes of Qt 6.4, which carry the object
+// instead of the text.
 void MainWindow::tellColumnInHand()
 {
     const int column = exercise().columnInHand();
@@ -511,22 +542,31 @@ void MainWindow::tellColumnInHand()
         return;
     forgetColumns(inHand);
     const QString verdict = std::exchange(m_verdictHeard, QString());
-    QString description = app::columnInHand(exercise());
-    if (!verdict.isEmpty())
-        description = verdict + QLatin1Char(' ') + description;
-    if (description != inHand->accessibleDescription()) {
-        // Qt tells screen readers of the new description.
+    // The exercise set is told until the pupil's first key on it.
+    QStringList told{verdict, m_exerciseHeard, app::columnInHand(exercise())};
+    told.removeAll(QString());
+    const QString description = told.join(QLatin1Char(' '));
+    const bool changed = description != inHand->accessibleDescription();
+    if (changed) {
         inHand->setAccessibleDescription(description);
     } else if (!verdict.isEmpty()) {
         // The same wrong digit again is news all the same.
-        QAccessibleEvent changed(inHand, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+        QAccessibleEvent described(inHand, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (!verdict.isEmpty()) {
         QAccessibleAnnouncementEvent announcement(inHand, verdict);
         QAccessible::updateAccessibility(&announcement);
     }
+#else
+    // Entering the cell, a screen reader reads it whole.
+    if (focusArriving() == inHand)
+        return;
+    if (!verdict.isEmpty())
+        m_notice->tell(verdict);
+    else if (changed)
+        m_notice->tell(description);
 #endif
 }
 

@@ -30,6 +30,7 @@ class ProgressView;
 
 namespace ui {
 class Memo;
+class Notice;
 class Shape;
 class Zoom;
 }
@@ -192,4 +193,12 @@ private:
     PanelTexts m_panelTexts;
     // A verdict on a digit that no cell has told yet.
     QString m_verdictHeard;
+    // An exercise the tutor set that no cell has told yet.
+    QString m_exerciseHeard;
+    // Says at once what is new where the focus stays.
+    ui::Notice *m_notice = nullptr;
+    // A product cell that refused a digit shows it for a moment in its
+    // colour; the refusal itself, and the pupil's next key, wait for nothing.
+    QLineEdit *m_flashed = nullptr;
+    QTimer m_flash;
 };

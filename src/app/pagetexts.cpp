@@ -227,10 +227,12 @@ QStringList helpLines()
                                        "Press Esc on the work page to leave an exercise and start again."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "Practice/ Progress\n"
-                                       "Shows how many exercises you solved and which rules you know best.\n"
-                                       "Practice/ Save Progress... writes your exercises to a file for your teacher.\n"
-                                       "The file has a line for each exercise you solved: when, the numbers, the seconds it took, "
-                                       "the wrong tries and their columns, and whether the answer was shown. A spreadsheet opens it."),
+                                       "Shows how many exercises you solved today and on all days, which rules you have "
+                                       "mastered, and how much you practised each day.\n"
+                                       "Practice/ Save Progress... writes all your exercises to a file for your teacher.\n"
+                                       "The file has a line for each exercise you solved: your name, when, the numbers, the "
+                                       "seconds it took, the wrong tries and their columns, and whether the answer was shown. "
+                                       "A spreadsheet opens it."),
         "",
         QT_TRANSLATE_NOOP("PageTexts", "The keyboard\n"
                                        "F10 opens the menu bar; the arrow keys move in it, Return chooses and Esc closes it.\n"

@@ -330,10 +330,8 @@ ProgressView::ProgressView(QWidget *parent)
     m_mastery->setTabKeyNavigation(false);
     m_mastery->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_mastery->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_mastery->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_mastery->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_mastery->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_mastery->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     for (int row = 0; row < m_mastery->rowCount(); ++row) {
         for (int column = 0; column < m_mastery->columnCount(); ++column) {
             auto *square = new QTableWidgetItem;
@@ -370,9 +368,15 @@ void ProgressView::retranslate()
     m_title->setText(m_pupil.isEmpty() ? tr("Progress") : tr("Progress of %1").arg(m_pupil));
     m_masteryTitle->setText(tr("What you have mastered, by multiplier and step"));
     m_mastery->setAccessibleName(m_masteryTitle->text());
+    // Each heading on two lines at its first space, so that the grid fits
+    // a narrow window in every language.
     QStringList kinds;
-    for (const engine::StepKind kind : engine::StepKinds)
-        kinds << kindName(kind);
+    for (const engine::StepKind kind : engine::StepKinds) {
+        QString name = kindName(kind);
+        if (const qsizetype space = name.indexOf(QLatin1Char(' ')); space > 0)
+            name[space] = QLatin1Char('\n');
+        kinds << name;
+    }
     m_mastery->setHorizontalHeaderLabels(kinds);
     QStringList multipliers;
     for (int m = 0; m <= 9; ++m)
@@ -407,7 +411,20 @@ void ProgressView::setScale(double scale)
     else
         font.setPointSizeF(font.pointSizeF() * scale);
     setFont(font);
+    fitMastery();
     fitList();
+}
+
+void ProgressView::fitMastery()
+{
+    // The whole grid, never a part of it behind a scroll bar.
+    m_mastery->resizeColumnsToContents();
+    m_mastery->resizeRowsToContents();
+    const int frame = 2 * m_mastery->frameWidth();
+    m_mastery->setFixedSize(frame + m_mastery->verticalHeader()->sizeHint().width()
+                                + m_mastery->horizontalHeader()->length(),
+                            frame + m_mastery->horizontalHeader()->sizeHint().height()
+                                + m_mastery->verticalHeader()->length());
 }
 
 void ProgressView::fitList()
@@ -475,11 +492,14 @@ void ProgressView::showMastery(const engine::History &allDays, const engine::Lea
             const engine::Skill skill{m, engine::StepKinds[std::size_t(k)]};
             QTableWidgetItem *square = m_mastery->item(m, k);
             const QString rule = tr("%1, %2").arg(m_mastery->verticalHeaderItem(m)->text(),
-                                                  m_mastery->horizontalHeaderItem(k)->text());
+                                                  kindName(engine::StepKinds[std::size_t(k)]));
             QString text;
             QString spoken;
             QColor colour = palette().color(QPalette::Base);
-            if (!engine::skillInPlay(skill, engine::MultiplicandCells)) {
+            bool inPlay = false;
+            for (int digits = 1; digits <= engine::MultiplicandCells; ++digits)
+                inPlay = inPlay || engine::skillInPlay(skill, digits);
+            if (!inPlay) {
                 spoken = tr("%1: never in an exercise").arg(rule);
             } else if (allDays.byRule(skill).firstTries == 0) {
                 text = QStringLiteral("\u2013");
@@ -503,6 +523,7 @@ void ProgressView::showMastery(const engine::History &allDays, const engine::Lea
             square->setForeground(colour.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white));
         }
     }
+    fitMastery();
 }
 
 void ProgressView::showLatest(const engine::History &allDays, int today)

@@ -97,7 +97,8 @@ public:
 private:
     void showMastery(const engine::History &allDays, const engine::Learner &learner);
     void showLatest(const engine::History &allDays, int today);
-    // The list as tall as its rows.
+    // The grid and the list as large as their rows.
+    void fitMastery();
     void fitList();
 
     QString m_pupil;

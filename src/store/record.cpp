@@ -136,8 +136,12 @@ bool Record::prepareSchema()
         moveAside(QStringLiteral("newer"));
         return open() && prepareSchema();
     }
+    // A small page cache: the record is read once from start to end when a
+    // pupil sits down, and written an exercise at a time; years of it must
+    // not cost the tutor memory.
     if (!run(m_database, QStringLiteral("pragma journal_mode = wal"))
-        || !run(m_database, QStringLiteral("pragma foreign_keys = on")))
+        || !run(m_database, QStringLiteral("pragma foreign_keys = on"))
+        || !run(m_database, QStringLiteral("pragma cache_size = -256")))
         return false;
     if (found == SchemaVersion)
         return true;

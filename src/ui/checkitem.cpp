@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace ui {
 
@@ -24,16 +25,28 @@ QString readCaption(const QString &caption)
     return read;
 }
 
-QAccessibleInterface *checkItemFactory(const QString &key, QObject *object)
+// The widget, menu or menu bar, that holds the action among its own.
+QWidget *holderOf(QAction *action)
 {
-    auto *action = qobject_cast<QAction *>(object);
-    if (key != QLatin1String("QAction") || !action || !action->isCheckable())
-        return nullptr;
     for (QObject *owner : action->associatedObjects()) {
-        if (qobject_cast<QMenu *>(owner))
-            return new CheckItem(action);
+        auto *widget = qobject_cast<QWidget *>(owner);
+        if ((qobject_cast<QMenu *>(owner) || qobject_cast<QMenuBar *>(owner)) && widget->actions().contains(action))
+            return widget;
     }
     return nullptr;
+}
+
+QAccessibleInterface *menuFactory(const QString &key, QObject *object)
+{
+    if (key == QLatin1String("QMenu")) {
+        if (auto *menu = qobject_cast<QMenu *>(object))
+            return new MenuNode(menu);
+        return nullptr;
+    }
+    auto *action = qobject_cast<QAction *>(object);
+    if (key != QLatin1String("QAction") || !action)
+        return nullptr;
+    return qobject_cast<QMenu *>(holderOf(action)) ? new CheckItem(action) : nullptr;
 }
 
 } // namespace
@@ -45,13 +58,7 @@ CheckItem::CheckItem(QAction *action)
 
 QMenu *CheckItem::menu() const
 {
-    if (!m_action)
-        return nullptr;
-    for (QObject *owner : m_action->associatedObjects()) {
-        if (auto *menu = qobject_cast<QMenu *>(owner))
-            return menu;
-    }
-    return nullptr;
+    return m_action ? qobject_cast<QMenu *>(holderOf(m_action)) : nullptr;
 }
 
 bool CheckItem::isValid() const
@@ -75,19 +82,22 @@ QAccessibleInterface *CheckItem::parent() const
     return QAccessible::queryAccessibleInterface(menu());
 }
 
-QAccessibleInterface *CheckItem::child(int) const
+// An item that opens a submenu has that menu as its child.
+QAccessibleInterface *CheckItem::child(int index) const
 {
-    return nullptr;
+    if (index != 0 || !m_action || !m_action->menu())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(m_action->menu());
 }
 
 int CheckItem::childCount() const
 {
-    return 0;
+    return m_action && m_action->menu() ? 1 : 0;
 }
 
-int CheckItem::indexOfChild(const QAccessibleInterface *) const
+int CheckItem::indexOfChild(const QAccessibleInterface *child) const
 {
-    return -1;
+    return child && m_action && m_action->menu() && child->object() == m_action->menu() ? 0 : -1;
 }
 
 QAccessibleInterface *CheckItem::childAt(int, int) const
@@ -129,7 +139,11 @@ QRect CheckItem::rect() const
 
 QAccessible::Role CheckItem::role() const
 {
-    return QAccessible::CheckBox;
+    if (m_action && m_action->isCheckable())
+        return QAccessible::CheckBox;
+    if (m_action && m_action->isSeparator())
+        return QAccessible::Separator;
+    return QAccessible::MenuItem;
 }
 
 QAccessible::State CheckItem::state() const
@@ -140,9 +154,12 @@ QAccessible::State CheckItem::state() const
         return state;
     state.invisible = !owner->isVisible() || !m_action->isVisible();
     state.disabled = !m_action->isEnabled();
+    if (m_action->isSeparator())
+        return state;
     state.focusable = true;
     state.focused = owner->activeAction() == m_action;
-    state.checkable = true;
+    state.hasPopup = m_action->menu() != nullptr;
+    state.checkable = m_action->isCheckable();
     state.checked = m_action->isChecked();
     return state;
 }
@@ -154,20 +171,86 @@ void *CheckItem::interface_cast(QAccessible::InterfaceType type)
 
 QStringList CheckItem::actionNames() const
 {
-    return {toggleAction()};
+    if (!m_action || m_action->isSeparator())
+        return {};
+    if (m_action->menu())
+        return {showMenuAction()};
+    return {m_action->isCheckable() ? toggleAction() : pressAction()};
 }
 
 void CheckItem::doAction(const QString &actionName)
 {
-    if (m_action && m_action->isEnabled() && (actionName == toggleAction() || actionName == pressAction()))
+    QMenu *owner = menu();
+    if (!m_action || !owner || !m_action->isEnabled() || !actionNames().contains(actionName))
+        return;
+    if (m_action->menu())
+        owner->setActiveAction(m_action);
+    else
         m_action->trigger();
 }
 
 QStringList CheckItem::keyBindingsForAction(const QString &actionName) const
 {
-    if (!m_action || actionName != toggleAction() || m_action->shortcut().isEmpty())
+    if (!m_action || !actionNames().contains(actionName) || m_action->shortcut().isEmpty())
         return {};
     return {m_action->shortcut().toString(QKeySequence::NativeText)};
+}
+
+// ---- The menu ------------------------------------------------------------
+
+MenuNode::MenuNode(QMenu *menu)
+    : QAccessibleWidget(menu, QAccessible::PopupMenu)
+{
+}
+
+QMenu *MenuNode::menu() const
+{
+    return qobject_cast<QMenu *>(object());
+}
+
+int MenuNode::childCount() const
+{
+    return int(menu()->actions().size());
+}
+
+QAccessibleInterface *MenuNode::child(int index) const
+{
+    const QList<QAction *> actions = menu()->actions();
+    if (index < 0 || index >= actions.size())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(actions.at(index));
+}
+
+int MenuNode::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child)
+        return -1;
+    return int(menu()->actions().indexOf(qobject_cast<QAction *>(child->object())));
+}
+
+QAccessibleInterface *MenuNode::childAt(int x, int y) const
+{
+    QAction *action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+    return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+}
+
+// The item that opens the menu, in the menu bar or the menu above.
+QAccessibleInterface *MenuNode::parent() const
+{
+    QAction *opener = menu()->menuAction();
+    if (QWidget *holder = opener ? holderOf(opener) : nullptr) {
+        if (QAccessibleInterface *above = QAccessible::queryAccessibleInterface(holder))
+            return above->child(int(holder->actions().indexOf(opener)));
+    }
+    return QAccessibleWidget::parent();
+}
+
+QString MenuNode::text(QAccessible::Text t) const
+{
+    const QString text = QAccessibleWidget::text(t);
+    if (text.isEmpty() && t == QAccessible::Name)
+        return menu()->windowTitle();
+    return text;
 }
 
 void hearCheckItems()
@@ -177,7 +260,7 @@ void hearCheckItems()
     if (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
         return;
     static const bool installed = [] {
-        QAccessible::installFactory(&checkItemFactory);
+        QAccessible::installFactory(&menuFactory);
         return true;
     }();
     Q_UNUSED(installed);

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
@@ -88,6 +89,33 @@ void Form::openMenuBar()
         bar->setActiveAction(bar->activeAction());
 }
 
+void Form::nameMenusOpened()
+{
+    auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+    if (!bar)
+        return;
+    for (QAction *item : bar->actions()) {
+        QMenu *menu = item->menu();
+        if (!menu)
+            continue;
+        // Qt opens a menu of the bar from the keyboard with its first item
+        // highlighted, and tells screen readers of that item only: moving
+        // along the bar, Orca says "New Exercise" and never "Practice".
+        // The menu opens with nothing highlighted, as the desktop's own
+        // menus do, and the bar's item is told; Down goes to the first item.
+        connect(menu, &QMenu::aboutToShow, this, [this, bar, menu, item] {
+            QMetaObject::invokeMethod(this, [bar, menu, item] {
+                if (!menu->isVisible() || !menu->activeAction() || menu->activeAction() != menu->actions().value(0)
+                    || bar->activeAction() != item)
+                    return;
+                menu->setActiveAction(nullptr);
+                QAccessibleEvent told(bar, QAccessible::Focus);
+                told.setChild(int(bar->actions().indexOf(item)));
+                QAccessible::updateAccessibility(&told);
+            }, Qt::QueuedConnection);
+        });
+    }
+}
 
 void Form::bind(QObject *component, Event event, Handler handler)
 {
@@ -155,6 +183,20 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         if (isWindowFocusChange(focusEvent) && control == m_entered)
             return false;
+        // An empty cell reached by Tab has nothing to select, but its
+        // focus-in selects all the same and tells screen readers of a
+        // selection and a caret before Qt tells them of the focus: Orca then
+        // takes the cell in hand from the caret without a word. It comes in
+        // as the program's moves do, with nothing selected.
+        if (auto *edit = qobject_cast<QLineEdit *>(control); edit && edit->text().isEmpty()) {
+            const Qt::FocusReason reason = focusEvent->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+                --m_focusEvents;
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(control, &plain);
+                return true;
+            }
+        }
         // Back on the page left: the control left there is in hand again,
         // as it was, without entering it anew.
         if (QWidget *page = pageOf(control); page && m_parked.contains(page)) {
@@ -168,7 +210,17 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         if (control != QApplication::focusWidget() || control->isHidden())
             return false;
         m_entered = control;
+        QWidget *const outer = std::exchange(m_arriving, control);
         dispatch(control, Event::Enter, control);
+        m_arriving = outer;
+        // A screen reader hears of the control before the caret and
+        // selection events its own focus-in handling sends: told of those
+        // first, Orca takes the control in hand without a word, and the
+        // focus event after them tells it nothing new.
+        if (QApplication::focusWidget() == control && control->isVisible()) {
+            QAccessibleEvent told(control, QAccessible::Focus);
+            QAccessible::updateAccessibility(&told);
+        }
     } else {
         // A control that lost the focus before its enter handler ran (the
         // program moved the focus on at once) has nothing to leave.

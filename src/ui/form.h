@@ -47,6 +47,11 @@ public:
     // True while the program's own focus move is being carried out: a leave
     // handler can tell the pupil leaving a cell from the program moving on.
     bool focusMovedByProgram() const { return m_programFocusMoves > 0; }
+    // The control whose focus-in is being handled, while its enter handler
+    // runs: a screen reader reads that control whole once the handler is
+    // done. Null for a move the program makes to the control that has the
+    // focus already, of which a screen reader hears nothing by itself.
+    QWidget *focusArriving() const { return m_arriving; }
 
     // Texts, visibility and colours; a missing component is skipped.
     static void setText(QObject *component, const QString &text);
@@ -65,6 +70,9 @@ public:
 
     // Puts the menu bar in keyboard mode, as F10 does.
     void openMenuBar();
+    // Has a screen reader say the name of each menu of the menu bar that
+    // the keyboard opens; once, after the menus are made.
+    void nameMenusOpened();
 
     // Boxes
     void showMessage(const QString &text);
@@ -93,6 +101,7 @@ private:
     // again, without its handlers, when its page comes back.
     QHash<QWidget *, QWidget *> m_parked;
     int m_programFocusMoves = 0;
+    QWidget *m_arriving = nullptr;
     // Focus events seen, to tell whether Qt delivered a move's events.
     int m_focusEvents = 0;
     bool m_focusAnnouncement = false; // one is on its way

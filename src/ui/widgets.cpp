@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPainter>
@@ -268,6 +271,40 @@ bool PageContainer::selectPage(const QString &name)
     m_stack->setCurrentWidget(entryOf(next));
     Q_EMIT pageSelected(next);
     return true;
+}
+
+namespace {
+
+QAccessibleInterface *noticeFactory(const QString &key, QObject *object)
+{
+    if (key != QLatin1String("ui::Notice"))
+        return nullptr;
+    auto *notice = qobject_cast<Notice *>(object);
+    return notice ? new QAccessibleWidget(notice, QAccessible::Notification) : nullptr;
+}
+
+} // namespace
+
+Notice::Notice(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&noticeFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Notice::tell(const QString &news)
+{
+    // Coming into sight is what Orca says; the name is what it says then.
+    hide();
+    setAccessibleName(news);
+    show();
 }
 
 } // namespace ui

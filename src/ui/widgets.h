@@ -36,6 +36,20 @@ private:
 // A read-only multi-line text that the program only empties and appends to.
 // The pupil can move a caret through it, so a screen reader can read it
 // line by line.
+// What a screen reader is to say at once of something that happened where
+// the focus stays, as Orca 43 says it on Qt 6.4: a notification that comes
+// into sight says its name ("notification, 5 is not right."). Qt 6.4 tells
+// a new name or description of the control in hand without its text, which
+// Orca cannot say. The notice takes no room and is never seen.
+class Notice : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Notice(QWidget *parent = nullptr);
+    // Says the news, however often the same.
+    void tell(const QString &news);
+};
+
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
