@@ -21,7 +21,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QXmlStreamReader>
 
 namespace {
@@ -156,13 +156,21 @@ void TestLanguages::everyTextGoesThroughTheTranslation()
                     check(widget->objectName(), label->text());
                 else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
                     check(widget->objectName(), memo->toPlainText());
-                else if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
-                    for (int column = 0; column < tree->columnCount(); ++column)
-                        check(QStringLiteral("list header"), tree->headerItem()->text(column));
+                else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+                    for (int column = 0; column < table->columnCount(); ++column)
+                        check(widget->objectName() + QStringLiteral(" header"),
+                              table->horizontalHeaderItem(column)->text());
+                    for (int row = 0; row < table->rowCount(); ++row) {
+                        for (int column = 0; column < table->columnCount(); ++column) {
+                            if (const QTableWidgetItem *field = table->item(row, column))
+                                check(widget->objectName() + QStringLiteral(" field"),
+                                      field->data(Qt::AccessibleTextRole).toString());
+                        }
+                    }
                 }
             }
         };
-        for (const char *item : {"StoryPageItem", "AboutItem", "ContentsItem", "WorkPageItem"}) {
+        for (const char *item : {"StoryPageItem", "AboutItem", "ContentsItem", "ProgressItem", "WorkPageItem"}) {
             pupil.item(QString::fromLatin1(item))->trigger();
             walk(window.pageContainer()->currentPage()->objectName());
         }
@@ -509,12 +517,12 @@ void TestLanguages::progressPageFits()
                 cut << label;
         }
     }
-    const auto *list = page->findChild<QTreeWidget *>();
-    QCOMPARE(list->topLevelItemCount(), 2);
-    QHeaderView *header = list->header();
+    const auto *list = page->findChild<QTableWidget *>(QStringLiteral("latestExercises"));
+    QCOMPARE(list->rowCount(), 2);
+    QHeaderView *header = list->horizontalHeader();
     if (header->length() > list->viewport()->width()) {
         for (int column = 0; column < list->columnCount(); ++column)
-            cut << list->headerItem()->text(column);
+            cut << list->horizontalHeaderItem(column)->text();
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }

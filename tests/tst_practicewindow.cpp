@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -234,11 +233,13 @@ void TestPracticeWindow::progressCountsWhatThePupilDid()
     QVERIFY2(charts[0]->accessibleDescription().contains(QStringLiteral("7: 2 of 3 right the first time")),
              qPrintable(charts[0]->accessibleDescription()));
     QVERIFY(charts[0]->accessibleDescription().contains(QStringLiteral("8: no digits yet")));
-    auto *list = view->findChild<QTreeWidget *>();
-    QCOMPARE(list->topLevelItemCount(), 3);
-    QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("26 \u00d7 5 = 130"));
-    QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("2"));
-    QCOMPARE(list->topLevelItem(1)->text(4), QStringLiteral("3"));
+    auto *list = view->findChild<QTableWidget *>(QStringLiteral("latestExercises"));
+    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(list->item(1, 1)->text(), QStringLiteral("26 \u00d7 5 = 130"));
+    QCOMPARE(list->item(1, 3)->text(), QStringLiteral("2"));
+    QCOMPARE(list->item(1, 4)->text(), QStringLiteral("3"));
+    QCOMPARE(list->item(1, 2)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Seconds: ") + list->item(1, 2)->text());
     bool summarised = false;
     for (const QLabel *label : view->findChildren<QLabel *>())
         summarised = summarised || label->text().contains(QStringLiteral("right the first time: 5 of 7"));
@@ -376,9 +377,12 @@ void TestPracticeWindow::answerShownIsNotRightTheFirstTime()
     QCOMPARE(progress.exercises().back().answerShown, shown);
 
     m_pupil->item(QStringLiteral("ProgressItem"))->trigger();
-    auto *list = m_pupil->window->findChild<ProgressView *>()->findChild<QTreeWidget *>();
-    QCOMPARE(list->headerItem()->text(5), QStringLiteral("Answer\nshown"));
-    QCOMPARE(list->topLevelItem(0)->text(5), shown ? QStringLiteral("yes") : QString());
+    auto *list = m_pupil->window->findChild<ProgressView *>()->findChild<QTableWidget *>(
+        QStringLiteral("latestExercises"));
+    QCOMPARE(list->horizontalHeaderItem(5)->text(), QStringLiteral("Answer\nshown"));
+    QCOMPARE(list->item(0, 5)->text(), shown ? QStringLiteral("yes") : QString());
+    QCOMPARE(list->item(0, 5)->data(Qt::AccessibleTextRole).toString(),
+             shown ? QStringLiteral("Answer shown: yes") : QStringLiteral("Answer shown: no"));
     m_pupil->item(QStringLiteral("SaveProgressItem"))->trigger();
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -453,8 +457,9 @@ void TestPracticeWindow::exercisesAreKeptAcrossSessions()
         QVERIFY2(summaries[1].contains(QStringLiteral("Exercises solved: %1").arg(tally.firstTries ? 2 : 0)),
                  qPrintable(summaries[1]));
         QCOMPARE(view->findChild<DayChart *>()->days().back(), tally.firstTries ? 2 : 0);
-        QCOMPARE(view->findChild<QTreeWidget *>()->topLevelItemCount(), tally.firstTries ? 2 : 0);
-        const QTableWidgetItem *seven = view->findChild<QTableWidget *>()->item(7, 0);
+        QCOMPARE(view->findChild<QTableWidget *>(QStringLiteral("latestExercises"))->rowCount(),
+                 tally.firstTries ? 2 : 0);
+        const QTableWidgetItem *seven = view->findChild<QTableWidget *>(QStringLiteral("mastery"))->item(7, 0);
         const QString said = seven->data(Qt::AccessibleTextRole).toString();
         QVERIFY2(said.startsWith(QStringLiteral("\u00d7 7, First step: ")), qPrintable(said));
         QCOMPARE(said.endsWith(QStringLiteral("not tried yet")), !tally.firstTries);

@@ -1238,6 +1238,30 @@ gezeigt</translation>
         <source>Exercises solved each day, the last %1 days</source>
         <translation>Gelöste Aufgaben an jedem der letzten %1 Tage</translation>
     </message>
+    <message>
+        <source>First
+step</source>
+        <translation>Erster
+Schritt</translation>
+    </message>
+    <message>
+        <source>Middle
+steps</source>
+        <translation>Mittlere
+Schritte</translation>
+    </message>
+    <message>
+        <source>Last
+step</source>
+        <translation>Letzter
+Schritt</translation>
+    </message>
+    <message>
+        <source>One
+digit</source>
+        <translation>Eine
+Ziffer</translation>
+    </message>
 </context>
 <context>
     <name>RateChart</name>

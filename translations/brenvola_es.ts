@@ -1238,6 +1238,30 @@ vista</translation>
         <source>Exercises solved each day, the last %1 days</source>
         <translation>Ejercicios resueltos cada día, en los últimos %1 días</translation>
     </message>
+    <message>
+        <source>First
+step</source>
+        <translation>Primer
+paso</translation>
+    </message>
+    <message>
+        <source>Middle
+steps</source>
+        <translation>Pasos
+intermedios</translation>
+    </message>
+    <message>
+        <source>Last
+step</source>
+        <translation>Último
+paso</translation>
+    </message>
+    <message>
+        <source>One
+digit</source>
+        <translation>Una
+cifra</translation>
+    </message>
 </context>
 <context>
     <name>RateChart</name>

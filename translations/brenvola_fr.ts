@@ -1239,6 +1239,30 @@ affichée</translation>
         <source>Exercises solved each day, the last %1 days</source>
         <translation>Exercices résolus chaque jour, ces %1 derniers jours</translation>
     </message>
+    <message>
+        <source>First
+step</source>
+        <translation>Première
+étape</translation>
+    </message>
+    <message>
+        <source>Middle
+steps</source>
+        <translation>Étapes
+du milieu</translation>
+    </message>
+    <message>
+        <source>Last
+step</source>
+        <translation>Dernière
+étape</translation>
+    </message>
+    <message>
+        <source>One
+digit</source>
+        <translation>Un
+chiffre</translation>
+    </message>
 </context>
 <context>
     <name>RateChart</name>

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -301,7 +300,7 @@ ProgressView::ProgressView(QWidget *parent)
     , m_byKindTitle(heading(this))
     , m_byKind(new RateChart(this))
     , m_exercisesTitle(heading(this))
-    , m_exercises(new QTreeWidget(this))
+    , m_exercises(new QTableWidget(0, 6, this))
 {
     auto *layout = new QVBoxLayout(this);
     // The page scrolls: its scroll bar takes some of the side margins' room.
@@ -324,6 +323,8 @@ ProgressView::ProgressView(QWidget *parent)
     m_recordProblem->hide();
     layout->addWidget(m_recordProblem);
 
+    m_mastery->setObjectName(QStringLiteral("mastery"));
+    m_exercises->setObjectName(QStringLiteral("latestExercises"));
     layout->addWidget(m_masteryTitle);
     m_mastery->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_mastery->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -348,13 +349,23 @@ ProgressView::ProgressView(QWidget *parent)
     layout->addWidget(m_byKindTitle);
     layout->addWidget(m_byKind);
     layout->addWidget(m_exercisesTitle);
-    m_exercises->setRootIsDecorated(false);
+    // A table, not a tree: a screen reader reads each field with its
+    // column's header.
+    m_exercises->verticalHeader()->hide();
+    m_exercises->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_exercises->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_exercises->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_exercises->setTabKeyNavigation(false);
+    m_exercises->setShowGrid(false);
+    m_exercises->setWordWrap(false);
+    m_exercises->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // No frame: the page around it is its frame, and a narrow window needs the room.
     m_exercises->setFrameShape(QFrame::NoFrame);
-    m_exercises->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_exercises->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_exercises->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The last column as wide as its text, not the rest of the list: the
     // list then fits the page as long as its texts do.
-    m_exercises->header()->setStretchLastSection(false);
+    m_exercises->horizontalHeader()->setStretchLastSection(false);
     // The page scrolls, not the list: it shows all its rows.
     m_exercises->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_exercises->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -368,16 +379,9 @@ void ProgressView::retranslate()
     m_title->setText(m_pupil.isEmpty() ? tr("Progress") : tr("Progress of %1").arg(m_pupil));
     m_masteryTitle->setText(tr("What you have mastered, by multiplier and step"));
     m_mastery->setAccessibleName(m_masteryTitle->text());
-    // Each heading on two lines at its first space, so that the grid fits
-    // a narrow window in every language.
-    QStringList kinds;
-    for (const engine::StepKind kind : engine::StepKinds) {
-        QString name = kindName(kind);
-        if (const qsizetype space = name.indexOf(QLatin1Char(' ')); space > 0)
-            name[space] = QLatin1Char('\n');
-        kinds << name;
-    }
-    m_mastery->setHorizontalHeaderLabels(kinds);
+    // Each heading on two lines, so that the grid fits a narrow window in
+    // every language.
+    m_mastery->setHorizontalHeaderLabels({tr("First\nstep"), tr("Middle\nsteps"), tr("Last\nstep"), tr("One\ndigit")});
     QStringList multipliers;
     for (int m = 0; m <= 9; ++m)
         multipliers << tr("\u00d7 %1").arg(m);
@@ -391,7 +395,7 @@ void ProgressView::retranslate()
     m_exercisesTitle->setText(tr("The last exercises"));
     m_exercises->setAccessibleName(m_exercisesTitle->text());
     // A header may take two lines, so that the list fits the page's width.
-    m_exercises->setHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong\ntries"), tr("In\ncolumns"),
+    m_exercises->setHorizontalHeaderLabels({tr("Time"), tr("Exercise"), tr("Seconds"), tr("Wrong\ntries"), tr("In\ncolumns"),
                                   tr("Answer\nshown")});
 }
 
@@ -429,10 +433,11 @@ void ProgressView::fitMastery()
 
 void ProgressView::fitList()
 {
-    const int rows = m_exercises->topLevelItemCount();
-    const int row = rows ? m_exercises->sizeHintForRow(0) : 0;
-    m_exercises->setFixedHeight(2 * m_exercises->frameWidth() + m_exercises->header()->sizeHint().height()
-                                + rows * row + (rows ? 0 : fontMetrics().height()));
+    m_exercises->resizeColumnsToContents();
+    m_exercises->resizeRowsToContents();
+    const int rows = m_exercises->rowCount();
+    m_exercises->setFixedHeight(2 * m_exercises->frameWidth() + m_exercises->horizontalHeader()->sizeHint().height()
+                                + m_exercises->verticalHeader()->length() + (rows ? 0 : fontMetrics().height()));
 }
 
 namespace {
@@ -528,7 +533,7 @@ void ProgressView::showMastery(const engine::History &allDays, const engine::Lea
 
 void ProgressView::showLatest(const engine::History &allDays, int today)
 {
-    m_exercises->clear();
+    m_exercises->setRowCount(0);
     const QLocale locale = this->locale();
     const auto &latest = allDays.latest();
     for (auto it = latest.rbegin(); it != latest.rend(); ++it) {
@@ -541,16 +546,19 @@ void ProgressView::showLatest(const engine::History &allDays, int today)
         const QString when = !ended.isValid()               ? QString::fromStdString(result.time)
             : ended.date() == QDate(1970, 1, 1).addDays(today) ? locale.toString(ended.time(), QStringLiteral("HH:mm"))
                                                                : locale.toString(ended.date(), tr("d MMM", "a day in the list"));
-        auto *row = new QTreeWidgetItem(
-            m_exercises,
-            {when,
-             QStringLiteral("%1 \u00d7 %2 = %3").arg(result.multiplicand).arg(result.multiplier).arg(result.product),
-             QString::number(std::lround(result.seconds)), QString::number(result.wrongTries()),
-             columns.join(QStringLiteral(", ")), result.answerShown ? tr("yes") : QString()});
-        for (int column = 0; column < m_exercises->columnCount(); ++column) {
-            row->setData(column, Qt::AccessibleTextRole,
-                         withHeader(m_exercises->headerItem()->text(column),
-                                    row->text(column).isEmpty() ? tr("no") : row->text(column)));
+        const QStringList fields{
+            when, QStringLiteral("%1 \u00d7 %2 = %3").arg(result.multiplicand).arg(result.multiplier).arg(result.product),
+            QString::number(std::lround(result.seconds)), QString::number(result.wrongTries()),
+            columns.join(QStringLiteral(", ")), result.answerShown ? tr("yes") : QString()};
+        const int row = m_exercises->rowCount();
+        m_exercises->insertRow(row);
+        for (int column = 0; column < fields.size(); ++column) {
+            auto *field = new QTableWidgetItem(fields[column]);
+            // A screen reader reads the whole row: each field with its header.
+            field->setData(Qt::AccessibleTextRole,
+                           withHeader(m_exercises->horizontalHeaderItem(column)->text(),
+                                      fields[column].isEmpty() ? tr("no") : fields[column]));
+            m_exercises->setItem(row, column, field);
         }
     }
     fitList();

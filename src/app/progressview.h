@@ -12,7 +12,6 @@
 
 class QLabel;
 class QTableWidget;
-class QTreeWidget;
 
 // Bars of the share of product digits right the first time, one bar per
 // group, coloured by that share and labelled with the counts. Drawn from
@@ -115,5 +114,5 @@ private:
     QLabel *m_byKindTitle;
     RateChart *m_byKind;
     QLabel *m_exercisesTitle;
-    QTreeWidget *m_exercises;
+    QTableWidget *m_exercises;
 };

@@ -328,17 +328,19 @@ def progress_page(desktop):
     """The Progress page by keyboard: Tab reaches the mastery grid, whose
     squares are read with their multiplier and step, the charts, each with
     its heading and then what it shows in words, and the list of the last
-    exercises. Played after the whole exercise: 4 of 5 digits of 7 right."""
+    exercises, whose fields are read with their headers. Played after the
+    whole exercise: 4 of 5 digits of 7 right."""
     at = desktop.mark()
-    desktop.keys("ctrl+p", "Tab", "Tab", "Down", "Right", "Tab", "Tab", "Tab", "Tab")
+    desktop.keys("ctrl+p", "Tab", "Tab", "Down", "Right", "Tab", "Tab", "Tab", "Tab", "Right")
     desktop.hear(at, r"What you have mastered, by multiplier and step\.", r"table with 10 rows 4 columns\.",
-                 r"Middle steps column header × 1, Middle steps: .*",
+                 r"(.*column header )?× 1, Middle steps: .*",
                  r"Exercises solved each day, the last 30 days\.",
                  r"\d+ exercises? solved in the last 30 days: .*today: \d+ exercises?\.",
                  r"This session: right the first time, by multiplier\.",
                  r"0: no digits yet; .*7: 4 of 5 right the first time; .*",
                  r"This session: right the first time, by step\.", r"First step: .*",
-                 r"The last exercises tree\.")
+                 r"The last exercises\.?", r"table with \d+ rows? 6 columns\.",
+                 r"(.*column header )?Exercise: 4567 × 7 = 31969\.?")
 
 
 SCENARIOS = [top_menus, check_items, whole_exercise, progress_page, new_exercise, clear_sheet, german]
