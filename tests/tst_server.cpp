@@ -27,6 +27,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
@@ -579,8 +580,9 @@ void TestServer::teacherSeesEveryClass()
     QWidget *progress = view.showPupil(rows[QStringLiteral("5a/") + Hostile].value(1).toInt());
     QVERIFY(progress);
     QVERIFY(progress->windowTitle().contains(Hostile));
-    const auto lists = progress->findChildren<QTreeWidget *>();
-    QVERIFY(std::any_of(lists.begin(), lists.end(), [](const QTreeWidget *list) { return list->topLevelItemCount() == 3; }));
+    const auto *latest = progress->findChild<QTableWidget *>(QStringLiteral("latestExercises"));
+    QVERIFY(latest);
+    QCOMPARE(latest->rowCount(), 3);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("class.csv"));
