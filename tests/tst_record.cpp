@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 engine::ExerciseResult exercise(int multiplicand, int multiplier)
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void twoTutorsOnOneRecordLoseNothing();
     void waitingUntilSent();
     void recordOfTheFirstVersionIsCarriedOver();
+    void killedTutorLosesNoExerciseWritten();
 };
 
 void TestRecord::writtenIsReadBack()
@@ -298,11 +301,53 @@ void TestRecord::recordOfTheFirstVersionIsCarriedOver()
     QCOMPARE(version.value(0).toInt(), store::Record::SchemaVersion);
 }
 
-// As the second tutor: writes its exercises to the record named, at once
-// with the test's own.
+// A tutor killed (kill -9) while it writes: every exercise it had written
+// is in the record, which opens as it is, not moved aside as damaged.
+void TestRecord::killedTutorLosesNoExerciseWritten()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    makeRecord(path, 0);
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("RECORD_WRITER"), path);
+    environment.insert(QStringLiteral("RECORD_WRITER_ENDLESS"), QStringLiteral("1"));
+    writer.setProcessEnvironment(environment);
+    writer.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(writer.waitForStarted());
+    int written = 0;
+    while (written < 40 && writer.waitForReadyRead(30000)) {
+        while (writer.canReadLine())
+            written = writer.readLine().trimmed().toInt();
+    }
+    QVERIFY(written >= 40);
+    writer.kill();
+    QVERIFY(writer.waitForFinished(30000));
+
+    store::Record record(path, QStringLiteral("after"));
+    QCOMPARE(record.movedAside(), QString());
+    const auto pupil = record.pupil(QStringLiteral("Ana"));
+    QVERIFY(pupil);
+    QVERIFY(int(record.exercises(pupil->id).size()) >= written);
+}
+
+// As another tutor: writes its exercises to the record named, at once with
+// the test's own; an endless one says how many it has written after each.
 int main(int argc, char **argv)
 {
     const QByteArray writeTo = qgetenv("RECORD_WRITER");
+    if (!writeTo.isEmpty() && qEnvironmentVariableIsSet("RECORD_WRITER_ENDLESS")) {
+        QCoreApplication application(argc, argv);
+        store::Record record(QString::fromLocal8Bit(writeTo), QStringLiteral("writer"));
+        const auto pupil = record.pupil(QStringLiteral("Ana"));
+        for (int i = 1; pupil; ++i) {
+            if (!record.write(pupil->id, QStringLiteral("endless-%1").arg(i), exercise(i, 4)))
+                return 1;
+            std::printf("%d\n", i);
+            std::fflush(stdout);
+        }
+        return 1;
+    }
     if (!writeTo.isEmpty()) {
         QCoreApplication application(argc, argv);
         store::Record record(QString::fromLocal8Bit(writeTo), QStringLiteral("writer"));

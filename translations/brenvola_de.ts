@@ -671,6 +671,18 @@
         <source>Deletes every exercise of this pupil from this computer</source>
         <translation>Löscht alle Aufgaben dieses Kindes von diesem Computer</translation>
     </message>
+    <message>
+        <source>Show Answer is off.</source>
+        <translation>Lösung zeigen ist aus.</translation>
+    </message>
+    <message>
+        <source>Show Answer is on: %1.</source>
+        <translation>Lösung zeigen ist an: %1.</translation>
+    </message>
+    <message>
+        <source>Show Answer is on.</source>
+        <translation>Lösung zeigen ist an.</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>

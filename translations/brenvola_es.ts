@@ -671,6 +671,18 @@
         <source>Deletes every exercise of this pupil from this computer</source>
         <translation>Borra todos los ejercicios de este alumno de este ordenador</translation>
     </message>
+    <message>
+        <source>Show Answer is off.</source>
+        <translation>Ver la respuesta está desactivado.</translation>
+    </message>
+    <message>
+        <source>Show Answer is on: %1.</source>
+        <translation>Ver la respuesta está activado: %1.</translation>
+    </message>
+    <message>
+        <source>Show Answer is on.</source>
+        <translation>Ver la respuesta está activado.</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>

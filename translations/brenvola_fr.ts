@@ -671,6 +671,18 @@
         <source>Deletes every exercise of this pupil from this computer</source>
         <translation>Efface tous les exercices de cet élève de cet ordinateur</translation>
     </message>
+    <message>
+        <source>Show Answer is off.</source>
+        <translation>Voir la réponse est désactivé.</translation>
+    </message>
+    <message>
+        <source>Show Answer is on: %1.</source>
+        <translation>Voir la réponse est activé : %1.</translation>
+    </message>
+    <message>
+        <source>Show Answer is on.</source>
+        <translation>Voir la réponse est activé.</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>

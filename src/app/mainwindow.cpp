@@ -292,6 +292,14 @@ void MainWindow::showAnswer(bool shown)
 {
     m_session.setAnswerShown(shown);
     render();
+    // What is seen is heard: the answer, or that it is gone.
+    const auto &answer = exercise().answer();
+    if (!shown)
+        m_notice->tell(tr("Show Answer is off."));
+    else if (answer && !answer->empty())
+        m_notice->tell(tr("Show Answer is on: %1.").arg(QString::fromStdString(*answer)));
+    else
+        m_notice->tell(tr("Show Answer is on."));
 }
 
 void MainWindow::guideMe(bool on)

@@ -282,12 +282,16 @@ def check_items(desktop):
     desktop.hear(at, item("Show Answer", unchecked), item("Guide Me", checked), r"Language\..*",
                  item("English", checked), item("Deutsch", unchecked), item("Français", unchecked),
                  item("Español", unchecked))
-    # The state heard changes with the item.
+    # The state heard changes with the item, and on the work page the
+    # answer's coming and going is heard too.
+    desktop.keys("F10", "Right", "Return")
     at = desktop.mark()
     desktop.keys("F10", *["Right"] * 5, "Down", "Down", "Return")
     desktop.keys("F10", *["Right"] * 5, "Down", "Down", "Escape", "Escape")
-    desktop.hear(at, item("Show Answer", unchecked), item("Show Answer", checked))
+    desktop.hear(at, item("Show Answer", unchecked), NOTICE + r"Show Answer is on\.", item("Show Answer", checked))
+    at = desktop.mark()
     desktop.keys("F10", *["Right"] * 5, "Down", "Down", "Return")
+    desktop.hear(at, NOTICE + r"Show Answer is off\.")
 
 
 def new_exercise(desktop):
