@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -627,6 +628,7 @@ void TestServer::classSettingsHoldOnEveryComputer()
         bool digitsFree;
         bool multipliersFree;
         bool answerAllowed;
+        bool aboutTellsOfTheServer;
     };
     const auto tutorShows = [](const QString &path, const QString &host) -> std::optional<Shown> {
         Environment environment;
@@ -642,7 +644,8 @@ void TestServer::classSettingsHoldOnEveryComputer()
             return std::nullopt;
         return Shown{item("FourDigitsItem")->isChecked(), item("OneDigitItem")->isEnabled(),
                      item("EightNineItem")->isEnabled(),
-                     item("ShowAnswerItem")->isEnabled() && item("ShowAnswerItem")->isChecked()};
+                     item("ShowAnswerItem")->isEnabled() && item("ShowAnswerItem")->isChecked(),
+                     window.findChild<QLabel *>(QStringLiteral("aboutFact5"))->text().contains(QLatin1String("server"))};
     };
     QTemporaryDir computer;
     const QString path = computer.filePath(QStringLiteral("record.sqlite"));
@@ -655,6 +658,8 @@ void TestServer::classSettingsHoldOnEveryComputer()
         QVERIFY(shown);
         QVERIFY2(shown->fourChecked && !shown->digitsFree && !shown->answerAllowed, qPrintable(host));
         QVERIFY(shown->multipliersFree);
+        // The About page no longer says that nothing leaves the computer.
+        QVERIFY(shown->aboutTellsOfTheServer);
     }
     teacherSets(QStringLiteral("free"), true);
     const auto shown = tutorShows(path, QString());

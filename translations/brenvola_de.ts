@@ -1058,6 +1058,14 @@ Zeigt, wie viele Aufgaben du heute und an allen Tagen gelöst hast, welche Regel
 Üben/ Fortschritt speichern... schreibt alle deine Aufgaben in eine Datei für deine Lehrerin oder deinen Lehrer.
 Die Datei hat eine Zeile für jede gelöste Aufgabe: dein Name, wann, die Zahlen, die Sekunden, die du gebraucht hast, die Fehlversuche und ihre Spalten und ob die Lösung gezeigt war. Eine Tabellenkalkulation öffnet sie.</translation>
     </message>
+    <message>
+        <source>Your work is kept for your class</source>
+        <translation>Deine Arbeit bleibt für deine Klasse</translation>
+    </message>
+    <message>
+        <source>It keeps your name and your exercises on this computer and on your class's server, so that it knows what you have learned and your teacher sees it.</source>
+        <translation>Es merkt sich deinen Namen und deine Aufgaben auf diesem Computer und auf dem Server deiner Klasse, damit es weiß, was du schon gelernt hast, und deine Lehrkraft es sieht.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressFile</name>

@@ -1058,6 +1058,14 @@ Muestra cuántos ejercicios has resuelto hoy y en todos los días, qué reglas y
 Práctica/ Guardar el progreso... escribe todos tus ejercicios en un archivo para tu maestra o maestro.
 El archivo tiene una línea por cada ejercicio resuelto: tu nombre, cuándo, los números, los segundos que tardaste, los fallos y sus columnas, y si se vio la respuesta. Una hoja de cálculo lo abre.</translation>
     </message>
+    <message>
+        <source>Your work is kept for your class</source>
+        <translation>Tu trabajo se guarda para tu clase</translation>
+    </message>
+    <message>
+        <source>It keeps your name and your exercises on this computer and on your class's server, so that it knows what you have learned and your teacher sees it.</source>
+        <translation>Guarda tu nombre y tus ejercicios en este ordenador y en el servidor de tu clase, para saber lo que ya has aprendido y para que tu docente lo vea.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressFile</name>

@@ -1058,6 +1058,14 @@ Montre combien d'exercices tu as résolus aujourd'hui et depuis le début, quell
 Entraînement/ Enregistrer mes progrès... écrit tous tes exercices dans un fichier pour ta maîtresse ou ton maître.
 Le fichier a une ligne pour chaque exercice résolu : ton nom, quand, les nombres, les secondes qu'il t'a fallu, les essais ratés et leurs colonnes, et si la réponse était affichée. Un tableur l'ouvre.</translation>
     </message>
+    <message>
+        <source>Your work is kept for your class</source>
+        <translation>Ton travail est gardé pour ta classe</translation>
+    </message>
+    <message>
+        <source>It keeps your name and your exercises on this computer and on your class's server, so that it knows what you have learned and your teacher sees it.</source>
+        <translation>Il garde ton nom et tes exercices sur cet ordinateur et sur le serveur de ta classe, pour savoir ce que tu as appris et pour que ton enseignant le voie.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressFile</name>

@@ -4,6 +4,7 @@
 
 #include "keeper.h"
 #include "mainwindow.h"
+#include "pagetexts.h"
 #include "progressview.h"
 #include "pupildialog.h"
 
@@ -23,6 +24,11 @@ const QString HeldKey = QStringLiteral("exercise in hand");
 void MainWindow::keepRecord(const QString &path, const QString &pupil, const QString &newcomer, bool classServer)
 {
     m_newcomer = newcomer;
+    // The About page says where the pupil's work goes.
+    if (classServer != app::recordGoesToClassServer()) {
+        app::setRecordGoesToClassServer(classServer);
+        retranslate();
+    }
     m_keeper = std::make_unique<store::Keeper>(
         path, pupil, newcomer, classServer ? store::Keeper::Sending::ToClassServer : store::Keeper::Sending::LocalOnly);
     connect(m_keeper.get(), &store::Keeper::loaded, this,
