@@ -58,6 +58,7 @@ private Q_SLOTS:
     void exercisesAreKeptAcrossSessions();
     void exerciseInHandComesBackAfterClosing();
     void savedProgressHasEveryDay();
+    void savedProgressNeedsTheRecord();
     void pupilsKeepRecordsOfTheirOwn();
 
 private:
@@ -482,6 +483,12 @@ void TestPracticeWindow::exerciseInHandComesBackAfterClosing()
     const std::vector<engine::ColumnResult> tried = m_pupil->window->exercise().columns();
     QCOMPARE(tried.size(), std::size_t(3));
     m_pupil.reset();
+    {
+        // A tutor closed before it could read the record leaves it waiting.
+        Pupil hasty(7);
+        QVERIFY(hasty.ready());
+        hasty.window->keepRecord(path, QStringLiteral("Ana"), QString());
+    }
 
     {
         // Another pupil on the same computer finds an empty sheet.
@@ -553,6 +560,26 @@ void TestPracticeWindow::savedProgressHasEveryDay()
     const QString quoted = QStringLiteral("\"Ana, \"\"Mar\u00eda\"\"\",");
     QVERIFY2(rows[1].startsWith(quoted) && rows[1].contains(QStringLiteral(",34,7,238,")), qPrintable(rows[1]));
     QVERIFY2(rows[2].startsWith(quoted) && rows[2].contains(QStringLiteral(",3,3,9,")), qPrintable(rows[2]));
+}
+
+// Where the record cannot be read, Save Progress saves nothing rather than
+// a file that looks whole but lacks the earlier days, and says why.
+void TestPracticeWindow::savedProgressNeedsTheRecord()
+{
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("not a folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_pupil->window->keepRecord(blocker.fileName() + QStringLiteral("/record.sqlite"), QStringLiteral("Ana"),
+                                QString());
+    QTRY_COMPARE(m_pupil->window->pupil(), QStringLiteral("Ana"));
+    m_pupil->play(QStringLiteral("@Emd1 3 3 Tab 9"));
+    const QString saved = folder.filePath(QStringLiteral("progress.csv"));
+    m_pupil->window->setSavePathHook([&saved] { return saved; });
+    m_pupil->press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_pupil->errors.size(), 1);
+    QVERIFY2(m_pupil->errors[0].contains(QStringLiteral("earlier days")), qPrintable(m_pupil->errors[0]));
+    QVERIFY(!QFile::exists(saved));
 }
 
 namespace {

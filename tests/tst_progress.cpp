@@ -222,6 +222,9 @@ void TestProgress::csvOfSolvedExercises()
                             "Ana,\"13.12.2026, 14:06\",58,7,406,20.5,3,2 3,no\n"
                             "Ana,2026-12-13 14:07:30,4,1,4,3.0,0,,no\n"
                             "Ana,2026-12-13 14:08:00,12,7,84,8.0,0,,yes\n"));
+    // A name a spreadsheet would take for a formula stays text.
+    format.pupil = "=1+1";
+    QVERIFY(QString::fromStdString(recordedSession().toCsv(format)).contains(QStringLiteral("\n'=1+1,2026")));
 }
 
 void TestProgress::csvForTheReader_data()

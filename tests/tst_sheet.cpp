@@ -113,6 +113,8 @@ private Q_SLOTS:
     void heldExerciseComesBackAsItWas();
     void heldExerciseThatDoesNotFitIsDropped_data();
     void heldExerciseThatDoesNotFitIsDropped();
+    void heldExerciseWithAPastedDigit();
+    void recordedBeforeTheRecordIsReadStays();
 };
 
 void TestSheet::wholeExercise_data()
@@ -479,6 +481,8 @@ void TestSheet::heldExerciseThatDoesNotFitIsDropped_data()
     QTest::newRow("more written than worked") << "1 4567 7 0 1000 0 2 1:0:0:0" << true;
     QTest::newRow("a two-digit multiplier") << "1 4567 17 0 1000 0 0" << true;
     QTest::newRow("the wrong kind of column") << "1 4567 7 0 1000 0 0 1:2:1:0" << true;
+    QTest::newRow("every column written") << "1 12 3 0 1000 0 2 1:0:0:0 2:2:0:0" << true;
+    QTest::newRow("longer than a day") << "1 4567 7 0 86400001 0 0" << false;
 }
 
 // A held exercise damaged in the record is never half put back: the pupil
@@ -505,6 +509,53 @@ void TestSheet::heldExerciseThatDoesNotFitIsDropped()
     pupil.typeIntoProduct("6");
     pupil.typeIntoProduct("3");
     QCOMPARE(pupil.praises, 1);
+}
+
+// A right digit pasted into a column ahead is not a column worked: the
+// exercise comes back with the columns worked, and the pasted cell to do.
+void TestSheet::heldExerciseWithAPastedDigit()
+{
+    SheetPupil before;
+    before.setExercise("4567", "7");
+    // 31969: the tens pasted, then the units typed.
+    before.follow(before.session.edited({Family::Product, 2}, "6"));
+    before.typeIntoProduct("9");
+    const auto held = before.session.held();
+    QVERIFY(held);
+    SheetPupil after;
+    QVERIFY(after.session.resume(*held));
+    QCOMPARE(after.sheet.columns(), before.sheet.columns());
+    const std::string product = "31969";
+    while (after.praises == 0 && after.sheet.columnInHand() > 0)
+        after.typeIntoProduct(std::string(1, product[product.size() - std::size_t(after.sheet.columnInHand())]));
+    QCOMPARE(after.praises, 1);
+    QCOMPARE(after.session.recorded(), 1);
+}
+
+// Exercises the pupil finishes while the record of earlier days is still
+// being read are not lost from the figures of all days when it arrives.
+void TestSheet::recordedBeforeTheRecordIsReadStays()
+{
+    SheetPupil pupil;
+    pupil.session.setToday(20805);
+    pupil.setExercise("34", "7");
+    for (const char *digit : {"1", "8", "3", "2"})
+        pupil.typeIntoProduct(digit);
+    QCOMPARE(pupil.session.recorded(), 1);
+    const engine::ExerciseResult here = pupil.session.progress().exercises().back();
+
+    engine::Earlier earlier;
+    engine::ExerciseResult before = here;
+    before.time = "2026-12-01T10:00:00";
+    earlier.add(before, 20800);
+    pupil.session.restore(earlier);
+    QCOMPARE(pupil.session.allDays().solved(), 2);
+    QCOMPARE(pupil.session.allDays().byMultiplier(7), (engine::Tally{6, 4}));
+    engine::Learner expected;
+    expected.record(before, 20800);
+    expected.record(here, 20805);
+    QCOMPARE(pupil.session.learner().state({7, StepKind::FirstNumber}),
+             expected.state({7, StepKind::FirstNumber}));
 }
 
 QTEST_APPLESS_MAIN(TestSheet)

@@ -683,6 +683,14 @@
         <source>Show Answer is on.</source>
         <translation>Lösung zeigen ist an.</translation>
     </message>
+    <message>
+        <source>Your exercises of earlier days cannot be read just now, so nothing was saved; please try again later.</source>
+        <translation>Deine Aufgaben der früheren Tage können gerade nicht gelesen werden, deshalb wurde nichts gespeichert; bitte versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your exercise from last time: %1 times %2.</source>
+        <translation>Deine Aufgabe vom letzten Mal: %1 mal %2.</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -1281,6 +1289,11 @@ Schritt</translation>
 digit</source>
         <translation>Eine
 Ziffer</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>a day of another year</comment>
+        <translation>d. MMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -683,6 +683,14 @@
         <source>Show Answer is on.</source>
         <translation>Ver la respuesta está activado.</translation>
     </message>
+    <message>
+        <source>Your exercises of earlier days cannot be read just now, so nothing was saved; please try again later.</source>
+        <translation>Ahora mismo no se pueden leer tus ejercicios de días anteriores, así que no se ha guardado nada; vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Your exercise from last time: %1 times %2.</source>
+        <translation>Tu ejercicio de la última vez: %1 por %2.</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -1281,6 +1289,11 @@ paso</translation>
 digit</source>
         <translation>Una
 cifra</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>a day of another year</comment>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>

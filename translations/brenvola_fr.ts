@@ -683,6 +683,14 @@
         <source>Show Answer is on.</source>
         <translation>Voir la réponse est activé.</translation>
     </message>
+    <message>
+        <source>Your exercises of earlier days cannot be read just now, so nothing was saved; please try again later.</source>
+        <translation>Tes exercices des jours précédents ne peuvent pas être lus pour le moment, rien n'a donc été enregistré ; réessaie plus tard.</translation>
+    </message>
+    <message>
+        <source>Your exercise from last time: %1 times %2.</source>
+        <translation>Ton exercice de la dernière fois : %1 fois %2.</translation>
+    </message>
 </context>
 <context>
     <name>PageTexts</name>
@@ -1282,6 +1290,11 @@ step</source>
 digit</source>
         <translation>Un
 chiffre</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>a day of another year</comment>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>

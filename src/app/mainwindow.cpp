@@ -342,6 +342,8 @@ void MainWindow::onLeft(engine::Cell cell)
 
 void MainWindow::follow(const engine::Outcome &outcome, const QString &verdictHeard)
 {
+    // Past midnight the exercises count on the new day.
+    m_session.setToday(today());
     if (m_progressView && m_session.recorded() != m_recordsShown)
         showProgress();
     render();
@@ -421,15 +423,19 @@ void MainWindow::saveProgress()
     // Every day's exercises, from the record; written whole or not at all:
     // a failure leaves no partial file behind.
     const QLocale reader = app::readerLocale(m_languages.current());
-    bool saved = false;
+    auto saved = store::Keeper::Saved::FileNotWritten;
     if (m_keeper) {
         saved = m_keeper->save(path, app::progressFileStart(), app::progressFormat(reader, pupil()));
     } else {
         QSaveFile file(path);
         const QByteArray csv = app::progressFile(m_session.progress(), reader, pupil());
-        saved = file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
+        if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+            saved = store::Keeper::Saved::Whole;
     }
-    if (!saved)
+    if (saved == store::Keeper::Saved::RecordNotRead)
+        showError(tr("Your exercises of earlier days cannot be read just now, so nothing was saved; please try "
+                     "again later."));
+    else if (saved == store::Keeper::Saved::FileNotWritten)
         showError(tr("The progress could not be saved in %1; please choose another place.")
                       .arg(QDir::toNativeSeparators(path)));
 }

@@ -211,9 +211,11 @@ void DayChart::setDays(const std::vector<int> &solved, const QDate &last)
 {
     m_solved = solved;
     m_last = last;
-    setAccessibleDescription(textAlternative());
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (const QString words = textAlternative(); words != accessibleDescription()) {
+        setAccessibleDescription(words);
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     update();
 }
 
@@ -543,9 +545,11 @@ void ProgressView::showLatest(const engine::History &allDays, int today)
             columns << QString::number(column);
         // Hours and minutes today, the day before: the rest is in the saved file.
         const QDateTime ended = QDateTime::fromString(QString::fromStdString(result.time), Qt::ISODate);
-        const QString when = !ended.isValid()               ? QString::fromStdString(result.time)
-            : ended.date() == QDate(1970, 1, 1).addDays(today) ? locale.toString(ended.time(), QStringLiteral("HH:mm"))
-                                                               : locale.toString(ended.date(), tr("d MMM", "a day in the list"));
+        const QDate day = QDate(1970, 1, 1).addDays(today);
+        const QString when = !ended.isValid()   ? QString::fromStdString(result.time)
+            : ended.date() == day                 ? locale.toString(ended.time(), QStringLiteral("HH:mm"))
+            : ended.date().year() == day.year() ? locale.toString(ended.date(), tr("d MMM", "a day in the list"))
+                                                  : locale.toString(ended.date(), tr("d MMM yyyy", "a day of another year"));
         const QStringList fields{
             when, QStringLiteral("%1 \u00d7 %2 = %3").arg(result.multiplicand).arg(result.multiplier).arg(result.product),
             QString::number(std::lround(result.seconds)), QString::number(result.wrongTries()),

@@ -102,6 +102,10 @@ void MainWindow::resumeHeld(const std::map<QString, QString> &settings)
     const bool resumed = m_session.resume(*held);
     m_session.setAnswerShown(m_showAnswer->isChecked());
     updateStopwatch();
+    if (resumed)
+        m_exerciseHeard = tr("Your exercise from last time: %1 times %2.")
+                              .arg(m_session.exercise().multiplicand())
+                              .arg(m_session.exercise().multiplier());
     follow(engine::Outcome{.focus = resumed ? m_session.focus() : std::nullopt});
     // On another page, the cell in hand is where the work page's focus
     // waits for the pupil.
@@ -111,8 +115,10 @@ void MainWindow::resumeHeld(const std::map<QString, QString> &settings)
 
 void MainWindow::keepHeld()
 {
-    const auto held = m_session.held();
-    keepSetting(HeldKey, held ? QString::fromStdString(engine::heldText(*held)) : QString());
+    // Nothing in hand takes nothing away: an exercise held from before
+    // waits for a record that was not read in time.
+    if (const auto held = m_session.held())
+        keepSetting(HeldKey, QString::fromStdString(engine::heldText(*held)));
 }
 
 void MainWindow::applySettings(const std::map<QString, QString> &settings)
@@ -236,4 +242,6 @@ void MainWindow::forgetPupil()
     if (!m_keeper || !ask(tr("Forget %1? Every exercise of %1 is deleted from this computer.").arg(pupil())))
         return;
     m_keeper->forget(m_newcomer);
+    // Nothing of the forgotten pupil stays on the pages either.
+    startSession();
 }

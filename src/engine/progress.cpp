@@ -149,7 +149,9 @@ std::string csvHeader(const CsvFormat &format)
 
 std::string csvRow(const ExerciseResult &e, const CsvFormat &format)
 {
-    return csvLine({format.pupil, spreadsheetTime(e.time), std::to_string(e.multiplicand),
+    // A name a spreadsheet would take for a formula is kept as text.
+    const bool formula = !format.pupil.empty() && std::string_view("=+-@").find(format.pupil.front()) != std::string_view::npos;
+    return csvLine({formula ? "'" + format.pupil : format.pupil, spreadsheetTime(e.time), std::to_string(e.multiplicand),
                     std::to_string(e.multiplier), std::to_string(e.product), oneDecimal(e.seconds, format.decimalPoint),
                     std::to_string(e.wrongTries()), joined(e.wrongColumns(), ' '),
                     e.answerShown ? format.yes : format.no},

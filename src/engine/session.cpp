@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -155,6 +156,7 @@ void Session::record(ExerciseResult result)
     if (m_keeper)
         m_keeper(result);
     m_allDays.add(result, m_today);
+    m_recordedHere.push_back(result);
     m_progress.add(std::move(result));
     ++m_recorded;
 }
@@ -170,6 +172,11 @@ void Session::restore(const Earlier &earlier)
 {
     m_learner = earlier.learner;
     m_allDays = earlier.history;
+    // What this session recorded while the record was read is not in it yet.
+    for (const ExerciseResult &result : m_recordedHere) {
+        m_learner.record(result, m_today);
+        m_allDays.add(result, m_today);
+    }
 }
 
 std::optional<HeldExercise> Session::held() const
@@ -181,8 +188,11 @@ std::optional<HeldExercise> Session::held() const
                         .setByTutor = m_exercise.setByTutor(),
                         .seconds = seconds(),
                         .answerSeen = m_exercise.answerSeen(),
-                        // Written from the units column on, one column after another.
-                        .written = m_exercise.columnInHand() - 1,
+                        // The columns worked and written: those before the one in hand.
+                        .written = int(std::count_if(m_exercise.columns().begin(), m_exercise.columns().end(),
+                                                     [this](const ColumnResult &column) {
+                                                         return column.position < m_exercise.columnInHand();
+                                                     })),
                         .columns = m_exercise.columns()};
 }
 
@@ -196,8 +206,10 @@ bool Session::resume(const HeldExercise &held)
         return outcome;
     };
     const auto fits = [&] {
+        // Every column written would be a finished exercise, which is never held.
         if (held.written < 0 || held.written > int(held.columns.size()) || held.multiplicand < 0
-            || held.multiplicand > 9999 || held.multiplier < 0 || held.multiplier > 9)
+            || held.multiplicand > 9999 || held.multiplier < 0 || held.multiplier > 9
+            || held.written >= productLength(held.multiplicand * held.multiplier))
             return false;
         m_focus.reset();
         if (step(m_exercise.set(held.multiplicand, held.multiplier, held.setByTutor)).problem != Problem::None)
@@ -251,7 +263,8 @@ std::optional<HeldExercise> heldFromText(std::string_view text)
     HeldExercise held;
     in >> version >> held.multiplicand >> held.multiplier >> held.setByTutor >> milliseconds >> held.answerSeen
         >> held.written;
-    if (!in || version != 1 || milliseconds < 0)
+    // A day at most: the clock counts only while the sheet is in front of the pupil.
+    if (!in || version != 1 || milliseconds < 0 || milliseconds > 24 * 3600 * 1000)
         return std::nullopt;
     held.seconds = double(milliseconds) / 1000.0;
     // Each column a word of its own: position:kind:wrong tries:answer shown.

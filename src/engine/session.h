@@ -63,8 +63,7 @@ public:
     int recorded() const { return m_recorded; }
 
     // What earlier sessions left: the tutor sets the next exercises knowing
-    // it. It takes the place of what this session had traced, so it comes
-    // before the session's first exercise ends.
+    // it. The exercises this session recorded meanwhile are added to it.
     void restore(const Earlier &earlier);
     // Hears of every exercise as it goes into the record, to keep it.
     void setKeeper(std::function<void(const ExerciseResult &)> keeper) { m_keeper = std::move(keeper); }
@@ -134,6 +133,7 @@ private:
     Practice m_practice;
     Progress m_progress;
     History m_allDays;
+    std::vector<ExerciseResult> m_recordedHere; // finished or left in this session
     std::function<void(const ExerciseResult &)> m_keeper;
     Learner m_learner;
     int m_today = 0;

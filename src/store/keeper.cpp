@@ -282,10 +282,12 @@ void Keeper::forget(const QString &newcomer)
     load(QString(), newcomer);
 }
 
-bool Keeper::save(const QString &path, const QByteArray &start, const engine::CsvFormat &format)
+Keeper::Saved Keeper::save(const QString &path, const QByteArray &start, engine::CsvFormat format)
 {
-    bool saved = false;
+    Saved saved = Saved::FileNotWritten;
     wait([&](Worker &worker) {
+        // The pupil whose exercises these are, as this thread knows them.
+        format.pupil = worker.pupilName.toStdString();
         QSaveFile file(path);
         bool written = file.open(QIODevice::WriteOnly) && file.write(start) == start.size();
         const auto write = [&file, &written, &format](const engine::ExerciseResult &exercise) {
@@ -296,14 +298,17 @@ bool Keeper::save(const QString &path, const QByteArray &start, const engine::Cs
         };
         const std::string header = engine::csvHeader(format);
         written = written && file.write(header.data(), qint64(header.size())) == qint64(header.size());
-        // What the record holds, then what still waits to go into it.
-        if (worker.pupil)
-            written = worker.record->eachExercise(worker.pupil->id, write) && written;
+        // What the record holds, then what still waits to go into it; a
+        // record that cannot be read now gives no file at all.
+        if (!worker.pupil || !worker.record->eachExercise(worker.pupil->id, write)) {
+            saved = Saved::RecordNotRead;
+            return;
+        }
         for (const Worker::Kept &kept : worker.queue) {
             if (kept.pupilName == worker.pupilName)
                 write(kept.exercise);
         }
-        saved = written && file.commit();
+        saved = written && file.commit() ? Saved::Whole : Saved::FileNotWritten;
     });
     return saved;
 }

@@ -62,8 +62,10 @@ public:
     // last, or `newcomer` when none is left.
     void forget(const QString &newcomer);
     // Writes every solved exercise of the pupil, of all days, to that file
-    // as CSV in that format, after `start`; whole or not at all.
-    bool save(const QString &path, const QByteArray &start, const engine::CsvFormat &format);
+    // as CSV in that format (the pupil's name its own), after `start`;
+    // whole or not at all.
+    enum class Saved { Whole, FileNotWritten, RecordNotRead };
+    Saved save(const QString &path, const QByteArray &start, engine::CsvFormat format);
 
 Q_SIGNALS:
     // What the pupil's earlier sessions left, the pupil's own choices, by
