@@ -39,9 +39,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's SQLite driver is a plugin, which the libraries the program links do
 # not name: the pupils' record needs it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-# The comic face of the digit cells, and Qt's own texts (the buttons of a
-# box, the file dialog, the names of keys) in the pupil's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-translations-l10n")
+# The comic face of the digit cells, Qt's own texts (the buttons of a box,
+# the file dialog, the names of keys) in the pupil's language, and Qt's
+# PostgreSQL driver, through which the computers of a class send their
+# record to the school's server (brenvola --database postgresql); a computer
+# at home works without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-translations-l10n, libqt6sql6-psql")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

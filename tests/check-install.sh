@@ -48,9 +48,10 @@ desktop=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 svg=share/icons/hicolor/scalable/apps/$app_id.svg
 manpage=share/man/man1/brenvola.1
+schema=share/brenvola/brenvola.sql
 icon_sizes=(16 32 48 64 128 256)
 
-expected=(bin/brenvola "$desktop" "$metainfo" "$svg" "$manpage")
+expected=(bin/brenvola "$desktop" "$metainfo" "$svg" "$manpage" "$schema")
 for n in "${icon_sizes[@]}"; do
     expected+=("share/icons/hicolor/${n}x${n}/apps/$app_id.png")
 done

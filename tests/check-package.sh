@@ -5,7 +5,8 @@
 # directory, and checks it: lintian reports no errors and no warnings, the
 # copyright file is in the machine-readable (DEP-5) format, and the Debian
 # changelog opens with the package's version, and the package recommends
-# Qt's translations, which its boxes and dialogs speak. Exits 77, which ctest counts
+# Qt's translations, which its boxes and dialogs speak, and Qt's PostgreSQL
+# driver, for a class's server. Exits 77, which ctest counts
 # as skipped, where lintian, dpkg-shlibdeps or file is not installed
 # (scripts/test and scripts/package install them).
 #
@@ -68,6 +69,11 @@ if [[ ", $recommends," == *", qt6-translations-l10n,"* ]]; then
     echo "ok   recommends qt6-translations-l10n"
 else
     fail "Recommends '$recommends' lacks qt6-translations-l10n (Qt's own dialogs in the pupil's language)"
+fi
+if [[ "$recommends," == *"libqt6sql6-psql,"* ]]; then
+    echo "ok   recommends libqt6sql6-psql"
+else
+    fail "Recommends '$recommends' lacks libqt6sql6-psql (the driver of a class's server)"
 fi
 
 echo "== documents"

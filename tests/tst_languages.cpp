@@ -4,6 +4,7 @@
 // the language can change in the middle of an exercise.
 
 #include "hearing.h"
+#include "pagetexts.h"
 #include "progressview.h"
 #include "pupil.h"
 #include "rules.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -107,6 +109,8 @@ private Q_SLOTS:
     void pagesNeedNoSidewaysScrolling();
     void progressPageFits_data();
     void progressPageFits();
+    void aboutPageFitsOnEveryComputer_data();
+    void aboutPageFitsOnEveryComputer();
     void menuBarFitsTheWindow_data();
     void menuBarFitsTheWindow();
     void menuAcceleratorsDoNotClash_data();
@@ -523,6 +527,47 @@ void TestLanguages::progressPageFits()
     if (header->length() > list->viewport()->width()) {
         for (int column = 0; column < list->columnCount(); ++column)
             cut << list->horizontalHeaderItem(column)->text();
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void TestLanguages::aboutPageFitsOnEveryComputer_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("classServer");
+    for (const char *language : {"en", "de", "fr", "es"}) {
+        QTest::addRow("%s, a computer of its own", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s, a class's computer", language) << QString::fromLatin1(language) << true;
+    }
+}
+
+// The About page says where the pupil's work is kept, and every one of its
+// facts stands whole within the box of facts at the designed size, a
+// paragraph as tall as its lines.
+void TestLanguages::aboutPageFitsOnEveryComputer()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, classServer);
+    app::setRecordGoesToClassServer(classServer);
+    const auto reset = qScopeGuard([] { app::setRecordGoesToClassServer(false); });
+    Pupil pupil;
+    QVERIFY(pupil.ready());
+    pupil.window->setLanguage(language);
+    pupil.item(QStringLiteral("AboutItem"))->trigger();
+    QApplication::processEvents();
+    const QStringList facts = app::aboutFactLines(QStringLiteral("1.0"), classServer);
+    QCOMPARE(pupil.window->findChild<QLabel *>(QStringLiteral("aboutFact5"))->text(), facts.value(4));
+    const auto *box = pupil.window->findChild<QWidget *>(QStringLiteral("aboutFactsBox"));
+    QVERIFY(box);
+    QStringList cut;
+    for (int i = 1; i <= 7; ++i) {
+        const auto *label = pupil.window->findChild<QLabel *>(QStringLiteral("aboutFact%1").arg(i));
+        QVERIFY(label);
+        // The page grows a label to its text; the box of facts does not grow.
+        const bool whole = (!label->wordWrap() || label->height() >= label->heightForWidth(label->width()))
+            && box->geometry().contains(label->geometry());
+        if (!whole)
+            cut << label->text();
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }

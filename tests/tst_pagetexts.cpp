@@ -236,6 +236,7 @@ void TestPageTexts::versionTexts_data()
     QTest::newRow("story header") << app::storyHeaderLines(OddVersion) << 5;
     QTest::newRow("about version") << QStringList{app::aboutVersionLine(OddVersion)} << 1;
     QTest::newRow("about facts") << app::aboutFactLines(OddVersion) << 7;
+    QTest::newRow("about facts on a class's computer") << app::aboutFactLines(OddVersion, true) << 7;
 }
 
 void TestPageTexts::versionTexts()

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void newerRecordIsMovedAside();
     void unwritablePlaceKeepsNothingFromThePupil();
     void twoTutorsOnOneRecordLoseNothing();
+    void waitingUntilSent();
+    void recordOfTheFirstVersionIsCarriedOver();
     void killedTutorLosesNoExerciseWritten();
 };
 
@@ -231,6 +233,72 @@ void TestRecord::twoTutorsOnOneRecordLoseNothing()
     QVERIFY(other.waitForFinished(60000));
     QCOMPARE(other.exitCode(), 0);
     QCOMPARE(exercisesIn(path), 2 * Each);
+}
+
+// The exercises for the class's server wait in the record until it has
+// them, oldest first, each once, whole, with its pupil's name.
+void TestRecord::waitingUntilSent()
+{
+    QTemporaryDir folder;
+    store::Record record(folder.filePath(QStringLiteral("record.sqlite")), QStringLiteral("main"));
+    const auto robert = record.pupil(QStringLiteral("Robert'); DROP TABLE pupils;--"));
+    const auto ana = record.pupil(QStringLiteral("Ana"));
+    engine::ExerciseResult early = exercise(12, 3);
+    early.time = "2026-12-13T07:00:00";
+    QVERIFY(record.write(robert->id, QStringLiteral("u-1"), exercise(4567, 7), true));
+    QVERIFY(record.write(robert->id, QStringLiteral("u-1"), exercise(4567, 7), true));
+    QVERIFY(record.write(ana->id, QStringLiteral("u-2"), early, true));
+    QVERIFY(record.write(ana->id, QStringLiteral("from-the-server"), exercise(5, 5), false));
+    QVERIFY(record.write(ana->id, QStringLiteral("u-3"), exercise(6, 6), true));
+    QCOMPARE(record.waitingCount(), 3);
+
+    const auto first = record.waiting(2);
+    QCOMPARE(first.size(), std::size_t(2));
+    QCOMPARE(first[0].id, QStringLiteral("u-2"));
+    QCOMPARE(first[0].pupil, QStringLiteral("Ana"));
+    QCOMPARE(first[1].pupil, QStringLiteral("Robert'); DROP TABLE pupils;--"));
+    QCOMPARE(first[1].exercise.product, 31969);
+    QCOMPARE(first[1].exercise.columns.size(), std::size_t(2));
+    QCOMPARE(first[1].exercise.columns[0].wrongTries, 2);
+    QVERIFY(first[1].exercise.answerShown);
+
+    QVERIFY(record.sent(QStringLiteral("u-2")));
+    QCOMPARE(record.waitingCount(), 2);
+    // A pupil forgotten takes what waits along.
+    QVERIFY(record.forget(robert->id));
+    const auto left = record.waiting(10);
+    QCOMPARE(left.size(), std::size_t(1));
+    QCOMPARE(left[0].id, QStringLiteral("u-3"));
+    QCOMPARE(record.exercises(ana->id).size(), std::size_t(3));
+}
+
+// A record of the first version, without the exercises waiting to be sent,
+// is brought up to date with every exercise kept.
+void TestRecord::recordOfTheFirstVersionIsCarriedOver()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    makeRecord(path, 3);
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QVERIFY(QSqlQuery(raw).exec(QStringLiteral("drop table outbox")));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    setUserVersion(path, 1);
+
+    store::Record record(path, QStringLiteral("main"));
+    QVERIFY(record.movedAside().isEmpty());
+    QCOMPARE(record.problem(), QString());
+    const auto ana = record.pupil(QStringLiteral("Ana"));
+    QCOMPARE(record.exercises(ana->id).size(), std::size_t(3));
+    QVERIFY(record.write(ana->id, QStringLiteral("u-new"), exercise(12, 3), true));
+    QCOMPARE(record.waitingCount(), 1);
+    QSqlQuery version(QSqlDatabase::database(QStringLiteral("main")));
+    QVERIFY(version.exec(QStringLiteral("pragma user_version")) && version.next());
+    QCOMPARE(version.value(0).toInt(), store::Record::SchemaVersion);
 }
 
 // A tutor killed (kill -9) while it writes: every exercise it had written

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClassSettingsDialog</name>
+    <message>
+        <source>Pupils may &amp;show the answer</source>
+        <translation>Schüler dürfen die Lö&amp;sung zeigen</translation>
+    </message>
+    <message>
+        <source>Class Settings</source>
+        <translation>Einstellungen der Klasse</translation>
+    </message>
+    <message>
+        <source>Free: each pupil chooses</source>
+        <translation>Frei: jeder Schüler wählt</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klasse:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>&amp;Ziffern:</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers:</source>
+        <translation>&amp;Multiplikatoren:</translation>
+    </message>
+</context>
+<context>
     <name>DayChart</name>
     <message>
         <source>today</source>
@@ -245,6 +272,13 @@
     <message>
         <source>%1 times %2.</source>
         <translation>%1 mal %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Keeper</name>
+    <message numerus="yes">
+        <source>%n exercise(s) wait to be sent to the class's server.</source>
+        <translation><numerusform>%n Aufgabe wartet darauf, an den Server der Klasse geschickt zu werden.</numerusform><numerusform>%n Aufgaben warten darauf, an den Server der Klasse geschickt zu werden.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1066,14 @@ Zeigt, wie viele Aufgaben du heute und an allen Tagen gelöst hast, welche Regel
 Üben/ Fortschritt speichern... schreibt alle deine Aufgaben in eine Datei für deine Lehrerin oder deinen Lehrer.
 Die Datei hat eine Zeile für jede gelöste Aufgabe: dein Name, wann, die Zahlen, die Sekunden, die du gebraucht hast, die Fehlversuche und ihre Spalten und ob die Lösung gezeigt war. Eine Tabellenkalkulation öffnet sie.</translation>
     </message>
+    <message>
+        <source>Your work is kept for your class</source>
+        <translation>Deine Arbeit bleibt für deine Klasse</translation>
+    </message>
+    <message>
+        <source>It keeps your name and your exercises on this computer and on your class's server, so that it knows what you have learned and your teacher sees it.</source>
+        <translation>Es merkt sich deinen Namen und deine Aufgaben auf diesem Computer und auf dem Server deiner Klasse, damit es weiß, was du schon gelernt hast, und deine Lehrkraft es sieht.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressFile</name>
@@ -1432,6 +1474,132 @@ Ziffer</translation>
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>The class's server does not let this computer in (%1); your exercises are kept on this computer.</source>
+        <translation>Der Server der Klasse lässt diesen Computer nicht herein (%1); deine Aufgaben bleiben auf diesem Computer gespeichert.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt's PostgreSQL driver (the Debian package libqt6sql6-psql); your exercises are kept on this computer.</source>
+        <translation>Diesem Computer fehlt der PostgreSQL-Treiber von Qt (das Debian-Paket libqt6sql6-psql); deine Aufgaben bleiben auf diesem Computer gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherWindow</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Fortschritt der Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation>&amp;Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Class Progress...</source>
+        <translation>Fortschritt der Klasse &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils who worked this week, since %1:</source>
+        <translation>&amp;Schüler, die diese Woche gearbeitet haben, seit %1:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Exercises This Week</source>
+        <translation>Aufgaben diese Woche</translation>
+    </message>
+    <message>
+        <source>Last Seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Beherrscht</translation>
+    </message>
+    <message>
+        <source>The class's server cannot be reached just now; Refresh tries again.</source>
+        <translation>Der Server der Klasse ist gerade nicht erreichbar; Aktualisieren versucht es noch einmal.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rules</source>
+        <translation>%1 von %2 Regeln</translation>
+    </message>
+    <message>
+        <source>%1 has mastered %2 of the %3 rules (a multiplier at a kind of step).</source>
+        <translation>%1 beherrscht %2 der %3 Regeln (ein Multiplikator bei einer Art von Schritt).</translation>
+    </message>
+    <message>
+        <source>%1, %2: Progress</source>
+        <translation>%1, %2: Fortschritt</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>exercises this week</source>
+        <translation>Aufgaben diese Woche</translation>
+    </message>
+    <message>
+        <source>exercises in all</source>
+        <translation>Aufgaben insgesamt</translation>
+    </message>
+    <message>
+        <source>right the first time (%)</source>
+        <translation>beim ersten Mal richtig (%)</translation>
+    </message>
+    <message>
+        <source>rules mastered</source>
+        <translation>beherrschte Regeln</translation>
+    </message>
+    <message>
+        <source>last seen</source>
+        <translation>zuletzt gesehen</translation>
+    </message>
+    <message>
+        <source>Save Class Progress</source>
+        <translation>Fortschritt der Klasse speichern</translation>
+    </message>
+    <message>
+        <source>class-progress.csv</source>
+        <translation>fortschritt-klasse.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The class's progress could not be saved in %1; please choose another place.</source>
+        <translation>Der Fortschritt der Klasse konnte nicht in %1 gespeichert werden; bitte wählen Sie einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>Class Se&amp;ttings...</source>
+        <translation>&amp;Einstellungen der Klasse...</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
@@ -1460,6 +1628,22 @@ Ziffer</translation>
     <message>
         <source>name</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Keeps the record on this computer (sqlite, the default) or sends it on to the class's PostgreSQL server, which libpq's settings name (postgresql).</source>
+        <translation>Speichert die Aufgaben auf diesem Computer (sqlite, die Voreinstellung) oder schickt sie auch an den PostgreSQL-Server der Klasse, den die Einstellungen von libpq nennen (postgresql).</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>The database is sqlite or postgresql, not %1.</source>
+        <translation>Die Datenbank ist sqlite oder postgresql, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Opens the teacher's view of the class's record on the PostgreSQL server, connected as the teacher's role through libpq's settings.</source>
+        <translation>Öffnet die Ansicht der Lehrkraft auf die Aufgaben der Klasse auf dem PostgreSQL-Server, verbunden mit der Rolle der Lehrkraft aus den Einstellungen von libpq.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Keeper</name>
+    <message numerus="yes">
+        <source>%n exercise(s) wait to be sent to the class's server.</source>
+        <translation><numerusform>%n exercise waits to be sent to the class's server.</numerusform><numerusform>%n exercises wait to be sent to the class's server.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>ProgressView</name>
     <message numerus="yes">
         <source>Typical time per exercise: %n second(s)</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ClassSettingsDialog</name>
+    <message>
+        <source>Pupils may &amp;show the answer</source>
+        <translation>Los alumnos pueden &amp;ver la respuesta</translation>
+    </message>
+    <message>
+        <source>Class Settings</source>
+        <translation>Ajustes de la clase</translation>
+    </message>
+    <message>
+        <source>Free: each pupil chooses</source>
+        <translation>Libre: cada alumno elige</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Clase:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>C&amp;ifras:</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers:</source>
+        <translation>&amp;Multiplicadores:</translation>
+    </message>
+</context>
+<context>
     <name>DayChart</name>
     <message>
         <source>today</source>
@@ -245,6 +272,13 @@
     <message>
         <source>%1 times %2.</source>
         <translation>%1 por %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Keeper</name>
+    <message numerus="yes">
+        <source>%n exercise(s) wait to be sent to the class's server.</source>
+        <translation><numerusform>%n ejercicio espera para enviarse al servidor de la clase.</numerusform><numerusform>%n ejercicios esperan para enviarse al servidor de la clase.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1066,14 @@ Muestra cuántos ejercicios has resuelto hoy y en todos los días, qué reglas y
 Práctica/ Guardar el progreso... escribe todos tus ejercicios en un archivo para tu maestra o maestro.
 El archivo tiene una línea por cada ejercicio resuelto: tu nombre, cuándo, los números, los segundos que tardaste, los fallos y sus columnas, y si se vio la respuesta. Una hoja de cálculo lo abre.</translation>
     </message>
+    <message>
+        <source>Your work is kept for your class</source>
+        <translation>Tu trabajo se guarda para tu clase</translation>
+    </message>
+    <message>
+        <source>It keeps your name and your exercises on this computer and on your class's server, so that it knows what you have learned and your teacher sees it.</source>
+        <translation>Guarda tu nombre y tus ejercicios en este ordenador y en el servidor de tu clase, para saber lo que ya has aprendido y para que tu docente lo vea.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressFile</name>
@@ -1432,6 +1474,132 @@ cifra</translation>
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>The class's server does not let this computer in (%1); your exercises are kept on this computer.</source>
+        <translation>El servidor de la clase no deja entrar a este ordenador (%1); tus ejercicios se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt's PostgreSQL driver (the Debian package libqt6sql6-psql); your exercises are kept on this computer.</source>
+        <translation>A este ordenador le falta el controlador PostgreSQL de Qt (el paquete Debian libqt6sql6-psql); tus ejercicios se guardan en este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherWindow</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Progreso de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation>&amp;Clase</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Class Progress...</source>
+        <translation>&amp;Guardar el progreso de la clase...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils who worked this week, since %1:</source>
+        <translation>&amp;Alumnos que han trabajado esta semana, desde el %1:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Exercises This Week</source>
+        <translation>Ejercicios esta semana</translation>
+    </message>
+    <message>
+        <source>Last Seen</source>
+        <translation>Visto por última vez</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Dominado</translation>
+    </message>
+    <message>
+        <source>The class's server cannot be reached just now; Refresh tries again.</source>
+        <translation>El servidor de la clase no responde ahora; Actualizar lo intenta de nuevo.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rules</source>
+        <translation>%1 de %2 reglas</translation>
+    </message>
+    <message>
+        <source>%1 has mastered %2 of the %3 rules (a multiplier at a kind of step).</source>
+        <translation>%1 domina %2 de las %3 reglas (un multiplicador en un tipo de paso).</translation>
+    </message>
+    <message>
+        <source>%1, %2: Progress</source>
+        <translation>%1, %2: progreso</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>clase</translation>
+    </message>
+    <message>
+        <source>pupil</source>
+        <translation>alumno</translation>
+    </message>
+    <message>
+        <source>exercises this week</source>
+        <translation>ejercicios esta semana</translation>
+    </message>
+    <message>
+        <source>exercises in all</source>
+        <translation>ejercicios en total</translation>
+    </message>
+    <message>
+        <source>right the first time (%)</source>
+        <translation>bien a la primera (%)</translation>
+    </message>
+    <message>
+        <source>rules mastered</source>
+        <translation>reglas dominadas</translation>
+    </message>
+    <message>
+        <source>last seen</source>
+        <translation>visto por última vez</translation>
+    </message>
+    <message>
+        <source>Save Class Progress</source>
+        <translation>Guardar el progreso de la clase</translation>
+    </message>
+    <message>
+        <source>class-progress.csv</source>
+        <translation>progreso-clase.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The class's progress could not be saved in %1; please choose another place.</source>
+        <translation>No se ha podido guardar el progreso de la clase en %1; elija otro lugar, por favor.</translation>
+    </message>
+    <message>
+        <source>Class Se&amp;ttings...</source>
+        <translation>Ajus&amp;tes de la clase...</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
@@ -1460,6 +1628,22 @@ cifra</translation>
     <message>
         <source>name</source>
         <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Keeps the record on this computer (sqlite, the default) or sends it on to the class's PostgreSQL server, which libpq's settings name (postgresql).</source>
+        <translation>Guarda los ejercicios en este ordenador (sqlite, por defecto) o los envía también al servidor PostgreSQL de la clase, que indican los ajustes de libpq (postgresql).</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>The database is sqlite or postgresql, not %1.</source>
+        <translation>La base de datos es sqlite o postgresql, no %1.</translation>
+    </message>
+    <message>
+        <source>Opens the teacher's view of the class's record on the PostgreSQL server, connected as the teacher's role through libpq's settings.</source>
+        <translation>Abre la vista del docente de los ejercicios de la clase en el servidor PostgreSQL, conectado con el rol del docente que indican los ajustes de libpq.</translation>
     </message>
 </context>
 <context>

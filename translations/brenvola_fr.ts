@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ClassSettingsDialog</name>
+    <message>
+        <source>Pupils may &amp;show the answer</source>
+        <translation>Les élèves peuvent &amp;afficher la réponse</translation>
+    </message>
+    <message>
+        <source>Class Settings</source>
+        <translation>Réglages de la classe</translation>
+    </message>
+    <message>
+        <source>Free: each pupil chooses</source>
+        <translation>Libre : chaque élève choisit</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe :</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>C&amp;hiffres :</translation>
+    </message>
+    <message>
+        <source>&amp;Multipliers:</source>
+        <translation>&amp;Multiplicateurs :</translation>
+    </message>
+</context>
+<context>
     <name>DayChart</name>
     <message>
         <source>today</source>
@@ -245,6 +272,13 @@
     <message>
         <source>%1 times %2.</source>
         <translation>%1 fois %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Keeper</name>
+    <message numerus="yes">
+        <source>%n exercise(s) wait to be sent to the class's server.</source>
+        <translation><numerusform>%n exercice attend d'être envoyé au serveur de la classe.</numerusform><numerusform>%n exercices attendent d'être envoyés au serveur de la classe.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1066,14 @@ Montre combien d'exercices tu as résolus aujourd'hui et depuis le début, quell
 Entraînement/ Enregistrer mes progrès... écrit tous tes exercices dans un fichier pour ta maîtresse ou ton maître.
 Le fichier a une ligne pour chaque exercice résolu : ton nom, quand, les nombres, les secondes qu'il t'a fallu, les essais ratés et leurs colonnes, et si la réponse était affichée. Un tableur l'ouvre.</translation>
     </message>
+    <message>
+        <source>Your work is kept for your class</source>
+        <translation>Ton travail est gardé pour ta classe</translation>
+    </message>
+    <message>
+        <source>It keeps your name and your exercises on this computer and on your class's server, so that it knows what you have learned and your teacher sees it.</source>
+        <translation>Il garde ton nom et tes exercices sur cet ordinateur et sur le serveur de ta classe, pour savoir ce que tu as appris et pour que ton enseignant le voie.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressFile</name>
@@ -1433,6 +1475,132 @@ chiffre</translation>
     </message>
 </context>
 <context>
+    <name>Server</name>
+    <message>
+        <source>The class's server does not let this computer in (%1); your exercises are kept on this computer.</source>
+        <translation>Le serveur de la classe refuse cet ordinateur (%1) ; tes exercices sont gardés sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt's PostgreSQL driver (the Debian package libqt6sql6-psql); your exercises are kept on this computer.</source>
+        <translation>Il manque à cet ordinateur le pilote PostgreSQL de Qt (le paquet Debian libqt6sql6-psql) ; tes exercices sont gardés sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherWindow</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Progrès de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation>&amp;Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>&amp;Save Class Progress...</source>
+        <translation>En&amp;registrer les progrès de la classe...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils who worked this week, since %1:</source>
+        <translation>Élè&amp;ves qui ont travaillé cette semaine, depuis le %1 :</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Exercises This Week</source>
+        <translation>Exercices de la semaine</translation>
+    </message>
+    <message>
+        <source>Last Seen</source>
+        <translation>Vu la dernière fois</translation>
+    </message>
+    <message>
+        <source>Mastered</source>
+        <translation>Maîtrisé</translation>
+    </message>
+    <message>
+        <source>The class's server cannot be reached just now; Refresh tries again.</source>
+        <translation>Le serveur de la classe est injoignable pour l'instant ; Actualiser essaie à nouveau.</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rules</source>
+        <translation>%1 règles sur %2</translation>
+    </message>
+    <message>
+        <source>%1 has mastered %2 of the %3 rules (a multiplier at a kind of step).</source>
+        <translation>%1 maîtrise %2 des %3 règles (un multiplicateur à un type d'étape).</translation>
+    </message>
+    <message>
+        <source>%1, %2: Progress</source>
+        <translation>%1, %2 : progrès</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>classe</translation>
+    </message>
+    <message>
+        <source>pupil</source>
+        <translation>élève</translation>
+    </message>
+    <message>
+        <source>exercises this week</source>
+        <translation>exercices de la semaine</translation>
+    </message>
+    <message>
+        <source>exercises in all</source>
+        <translation>exercices en tout</translation>
+    </message>
+    <message>
+        <source>right the first time (%)</source>
+        <translation>justes du premier coup (%)</translation>
+    </message>
+    <message>
+        <source>rules mastered</source>
+        <translation>règles maîtrisées</translation>
+    </message>
+    <message>
+        <source>last seen</source>
+        <translation>vu la dernière fois</translation>
+    </message>
+    <message>
+        <source>Save Class Progress</source>
+        <translation>Enregistrer les progrès de la classe</translation>
+    </message>
+    <message>
+        <source>class-progress.csv</source>
+        <translation>progres-classe.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The class's progress could not be saved in %1; please choose another place.</source>
+        <translation>Les progrès de la classe n'ont pas pu être enregistrés dans %1 ; choisissez un autre endroit, s'il vous plaît.</translation>
+    </message>
+    <message>
+        <source>Class Se&amp;ttings...</source>
+        <translation>Ré&amp;glages de la classe...</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A tutor for the Brenvola method of speed multiplication.</source>
@@ -1461,6 +1629,22 @@ chiffre</translation>
     <message>
         <source>name</source>
         <translation>nom</translation>
+    </message>
+    <message>
+        <source>Keeps the record on this computer (sqlite, the default) or sends it on to the class's PostgreSQL server, which libpq's settings name (postgresql).</source>
+        <translation>Garde les exercices sur cet ordinateur (sqlite, par défaut) ou les envoie aussi au serveur PostgreSQL de la classe, que nomment les réglages de libpq (postgresql).</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>The database is sqlite or postgresql, not %1.</source>
+        <translation>La base de données est sqlite ou postgresql, pas %1.</translation>
+    </message>
+    <message>
+        <source>Opens the teacher's view of the class's record on the PostgreSQL server, connected as the teacher's role through libpq's settings.</source>
+        <translation>Ouvre la vue de l'enseignant sur les exercices de la classe sur le serveur PostgreSQL, connecté avec le rôle de l'enseignant que donnent les réglages de libpq.</translation>
     </message>
 </context>
 <context>

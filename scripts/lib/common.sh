@@ -6,19 +6,21 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # What every build needs: compiler, CMake, Qt 6 Widgets and Qt Test, Qt's
 # lrelease for the translations and the CMake functions that run it
-# (qt6-tools-dev), and the free stand-in for the comic face the digit cells
-# prefer.
-build_packages=(cmake g++ make qt6-base-dev qt6-l10n-tools qt6-tools-dev fonts-comic-neue)
+# (qt6-tools-dev), the free stand-in for the comic face the digit cells
+# prefer, and libpq's headers (the record of a class on a PostgreSQL server).
+build_packages=(cmake g++ make qt6-base-dev qt6-l10n-tools qt6-tools-dev fonts-comic-neue libpq-dev)
 
 # What the tutor needs to run besides Qt: Qt's SQLite driver, which keeps the
-# pupils' record, and Qt's own translations, so that its boxes, the file
-# dialog and the names of keys speak the pupil's language.
-run_packages=(libqt6sql6-sqlite qt6-translations-l10n)
+# pupils' record, Qt's PostgreSQL driver, which sends it to a class's server
+# where a school has one, and Qt's own translations, so that its boxes, the
+# file dialog and the names of keys speak the pupil's language.
+run_packages=(libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n)
 
 # What the tests need besides: Qt's private headers, through which the test
-# that listens as a screen reader switches Qt's accessibility on, and Qt's
-# translations, which a test checks are loaded.
-test_packages=(qt6-base-private-dev "${run_packages[@]}")
+# that listens as a screen reader switches Qt's accessibility on, Qt's
+# translations, which a test checks are loaded, and a PostgreSQL server of
+# their own for the class's record (scripts/lib/postgres.sh).
+test_packages=(qt6-base-private-dev "${run_packages[@]}" postgresql)
 
 # What the test that listens with Orca needs: the screen reader, a private
 # X display, a session bus with the accessibility bus, a window manager,

@@ -42,7 +42,7 @@ QStringList storyHeader()
 template<int Index>
 QStringList aboutFact()
 {
-    return {aboutFactLines(version()).value(Index)};
+    return {aboutFactLines(version(), recordGoesToClassServer()).value(Index)};
 }
 
 // A cell of the work sheet that takes one digit.

@@ -62,7 +62,8 @@ public:
     // next exercises knowing those of earlier sessions. Without it the
     // session is kept in memory only.
     // `pupil` empty: the pupil seen last, or `newcomer` in an empty record.
-    void keepRecord(const QString &path, const QString &pupil, const QString &newcomer);
+    // `classServer`: the record goes on to the class's PostgreSQL server too.
+    void keepRecord(const QString &path, const QString &pupil, const QString &newcomer, bool classServer = false);
     // The pupil whose exercises are kept; empty without a record.
     QString pupil() const;
 

@@ -277,10 +277,25 @@ QString aboutDescription()
                                         "understood through Algebra."));
 }
 
-QStringList aboutFactLines(const QString &version)
+namespace {
+bool sentToClassServer = false;
+} // namespace
+
+void setRecordGoesToClassServer(bool sent)
 {
-    // No web address anywhere: the program talks to no network, and a pupil is
-    // better served by a person than by a link.
+    sentToClassServer = sent;
+}
+
+bool recordGoesToClassServer()
+{
+    return sentToClassServer;
+}
+
+QStringList aboutFactLines(const QString &version, bool classServer)
+{
+    // No web address anywhere: the program talks to no network but a
+    // class's own server, and a pupil is better served by a person than by
+    // a link.
     return {
         translated(QT_TRANSLATE_NOOP("PageTexts", "Free software for every classroom")),
         translated(QT_TRANSLATE_NOOP("PageTexts", "GNU GPL version 3 or later")),
@@ -288,10 +303,15 @@ QStringList aboutFactLines(const QString &version)
                                                   "it and change it under the GNU General Public License, "
                                                   "version 3 or later. It comes with no warranty."))
             .arg(version),
-        translated(QT_TRANSLATE_NOOP("PageTexts", "Works offline; your work stays here")),
-        translated(QT_TRANSLATE_NOOP("PageTexts", "It needs no network. It keeps your name and your exercises on "
-                                                  "this computer, so that it knows what you have learned; nothing "
-                                                  "leaves the computer unless you save your progress.")),
+        classServer ? translated(QT_TRANSLATE_NOOP("PageTexts", "Your work is kept for your class"))
+                    : translated(QT_TRANSLATE_NOOP("PageTexts", "Works offline; your work stays here")),
+        classServer
+            ? translated(QT_TRANSLATE_NOOP("PageTexts", "It keeps your name and your exercises on this computer and "
+                                                        "on your class's server, so that it knows what you have "
+                                                        "learned and your teacher sees it."))
+            : translated(QT_TRANSLATE_NOOP("PageTexts", "It needs no network. It keeps your name and your exercises "
+                                                        "on this computer, so that it knows what you have learned; "
+                                                        "nothing leaves the computer unless you save your progress.")),
         translated(QT_TRANSLATE_NOOP("PageTexts", "Found a problem? Tell your teacher,")),
         translated(QT_TRANSLATE_NOOP("PageTexts", "or report it where you got the program.")),
     };

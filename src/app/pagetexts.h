@@ -26,6 +26,10 @@ QString aboutSlogan();
 QString aboutDescription();
 // About page, its seven facts in order. The third and the fifth are
 // paragraphs meant to be word-wrapped; the others are single lines.
-QStringList aboutFactLines(const QString &version);
+QStringList aboutFactLines(const QString &version, bool classServer = false);
+// Whether this tutor sends the record on to the class's server: the About
+// page then says so instead of saying that nothing leaves the computer.
+void setRecordGoesToClassServer(bool sent);
+bool recordGoesToClassServer();
 
 } // namespace app

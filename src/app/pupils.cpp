@@ -4,6 +4,7 @@
 
 #include "keeper.h"
 #include "mainwindow.h"
+#include "pagetexts.h"
 #include "progressview.h"
 #include "pupildialog.h"
 
@@ -20,10 +21,16 @@ const QString HeldKey = QStringLiteral("exercise in hand");
 
 } // namespace
 
-void MainWindow::keepRecord(const QString &path, const QString &pupil, const QString &newcomer)
+void MainWindow::keepRecord(const QString &path, const QString &pupil, const QString &newcomer, bool classServer)
 {
     m_newcomer = newcomer;
-    m_keeper = std::make_unique<store::Keeper>(path, pupil, newcomer);
+    // The About page says where the pupil's work goes.
+    if (classServer != app::recordGoesToClassServer()) {
+        app::setRecordGoesToClassServer(classServer);
+        retranslate();
+    }
+    m_keeper = std::make_unique<store::Keeper>(
+        path, pupil, newcomer, classServer ? store::Keeper::Sending::ToClassServer : store::Keeper::Sending::LocalOnly);
     connect(m_keeper.get(), &store::Keeper::loaded, this,
             [this](const QString &name, const engine::Earlier &earlier, const std::map<QString, QString> &settings,
                    const QStringList &) {
@@ -134,6 +141,35 @@ void MainWindow::applySettings(const std::map<QString, QString> &settings)
         m_session.setMultipliers(engine::MultiplierChoice(multipliers->data().toInt()));
     if (const QAction *language = choose(m_languageItems, "language"))
         setLanguage(language->data().toString());
+
+    // What the teacher set for the class: a fixed choice shows checked and
+    // cannot be changed, Show Answer can be forbidden.
+    const auto forClass = [&settings](const char *key) {
+        const auto set = settings.find(store::Keeper::ClassSettingPrefix + QString::fromLatin1(key));
+        return set == settings.end() ? QString() : set->second;
+    };
+    const auto fix = [](QActionGroup *group, const QString &value) -> const QAction * {
+        const QAction *fixed = nullptr;
+        for (QAction *item : group->actions()) {
+            if (item->data().toString() == value) {
+                item->setChecked(true);
+                fixed = item;
+            }
+        }
+        for (QAction *item : group->actions())
+            item->setEnabled(!fixed);
+        return fixed;
+    };
+    if (const QAction *digits = fix(m_digitItems, forClass("digits")))
+        m_session.setDigits(digits->data().toInt());
+    if (const QAction *multipliers = fix(m_multiplierItems, forClass("multipliers")))
+        m_session.setMultipliers(engine::MultiplierChoice(multipliers->data().toInt()));
+    const bool answerForbidden = forClass("show answer") == QLatin1String("forbidden");
+    if (answerForbidden && m_showAnswer->isChecked()) {
+        m_showAnswer->setChecked(false);
+        showAnswer(false);
+    }
+    m_showAnswer->setEnabled(!answerForbidden);
 }
 
 void MainWindow::updatePupilMenu()

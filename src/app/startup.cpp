@@ -4,10 +4,12 @@
 #include "languages.h"
 #include "mainwindow.h"
 #include "pupildialog.h"
+#include "teacherwindow.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -97,6 +99,17 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
         QApplication::translate("main", "Keeps the exercises as those of the pupil <name>, who is added if new."),
         QApplication::translate("main", "name"));
     options.addOption(pupilOption);
+    const QCommandLineOption databaseOption(
+        QStringLiteral("database"),
+        QApplication::translate("main", "Keeps the record on this computer (sqlite, the default) or sends it on to the "
+                                        "class's PostgreSQL server, which libpq's settings name (postgresql)."),
+        QApplication::translate("main", "kind"));
+    options.addOption(databaseOption);
+    const QCommandLineOption teacherOption(
+        QStringLiteral("teacher"),
+        QApplication::translate("main", "Opens the teacher's view of the class's record on the PostgreSQL server, "
+                                        "connected as the teacher's role through libpq's settings."));
+    options.addOption(teacherOption);
     options.process(application);
     bool seeded = false;
     const std::uint64_t seed = options.value(seedOption).toULongLong(&seeded);
@@ -105,6 +118,34 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
                    stderr);
         return 2;
     }
+    // A school sets the class's server for every computer in the system-wide
+    // settings (/etc/xdg/brenvola/brenvola.conf); the command line comes first.
+    const auto known = [](const QString &kind) {
+        return kind == QLatin1String("sqlite") || kind == QLatin1String("postgresql");
+    };
+    QString database = options.isSet(databaseOption)
+        ? options.value(databaseOption)
+        : QSettings(QSettings::SystemScope, QApplication::organizationName(), QApplication::applicationName())
+              .value(QStringLiteral("database"), QStringLiteral("sqlite"))
+              .toString();
+    database = database.trimmed().toLower();
+    if (!known(database)) {
+        std::fputs(qPrintable(QApplication::translate("main", "The database is sqlite or postgresql, not %1.").arg(database)
+                              + u'\n'),
+                   stderr);
+        if (options.isSet(databaseOption))
+            return 2;
+        // A slip in the school's settings: the pupil works on, with the computer's own record.
+        database = QStringLiteral("sqlite");
+    }
+
+    if (options.isSet(teacherOption)) {
+        TeacherWindow classView;
+        classView.setLanguage(Languages::fromSystem());
+        classView.show();
+        QTimer::singleShot(0, &classView, &TeacherWindow::refresh);
+        return application.exec();
+    }
 
     MainWindow window(seeded ? seed : std::random_device{}());
     window.setLanguage(Languages::fromSystem());
@@ -112,10 +153,11 @@ int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> 
         beforeShow(window);
     // The record is opened once the window is on the screen, on a thread of its own.
     const QString pupil = options.value(pupilOption).trimmed().left(PupilDialog::LongestName);
-    new AfterFirstFrame(window, [&window, pupil] {
+    const bool classServer = database == QLatin1String("postgresql");
+    new AfterFirstFrame(window, [&window, pupil, classServer] {
         window.keepRecord(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                               + QStringLiteral("/record.sqlite"),
-                          pupil, desktopUser());
+                          pupil, desktopUser(), classServer);
     });
     window.show();
     return application.exec();

@@ -28,10 +28,20 @@ class Keeper : public QObject
 {
     Q_OBJECT
 public:
+    // The settings loaded() hands over with this before the key are those
+    // the teacher set for the class on its server (Server::classSettings()).
+    static const QString ClassSettingPrefix;
+    // Where the record goes besides the computer's own file.
+    enum class Sending { LocalOnly, ToClassServer };
     // Opens the record in that file for the pupil of that name, added if
     // new; with no name, for the pupil seen last, or `newcomer` in a record
     // that has none. loaded() and problemChanged() follow from the thread.
-    Keeper(const QString &path, const QString &pupil, const QString &newcomer, QObject *parent = nullptr);
+    // ToClassServer sends every exercise on to the class's server (Server),
+    // once written here: what cannot be sent yet waits in the file and goes
+    // as soon as the server answers, and the pupil's exercises from the
+    // class's other computers come from it.
+    Keeper(const QString &path, const QString &pupil, const QString &newcomer, Sending sending = Sending::LocalOnly,
+           QObject *parent = nullptr);
     // Waits for what is queued to be written, as far as it can be.
     ~Keeper() override;
 
@@ -62,7 +72,9 @@ Q_SIGNALS:
     // key, and every pupil of the record by name.
     void loaded(const QString &pupil, const engine::Earlier &earlier, const std::map<QString, QString> &settings,
                 const QStringList &pupils);
-    // One sentence for the pupil, or an empty one when all is well again.
+    // One line for the pupil, or an empty one when all is well again: what
+    // went wrong with the record or the class's server, and how many
+    // exercises wait to be sent.
     void problemChanged(const QString &problem);
 
 private:

@@ -50,6 +50,10 @@ const char *const Migrations[] = {
            answer_shown integer not null,
            primary key (exercise, position)
        );)",
+    // 2: the exercises that wait to be sent to the class's server.
+    R"(create table outbox (
+           exercise text primary key references exercises(id) on delete cascade
+       );)",
 };
 static_assert(std::size(Migrations) == Record::SchemaVersion);
 
@@ -287,7 +291,7 @@ bool Record::forget(qint64 pupil)
     return forgotten.exec() && forgotten.numRowsAffected() == 1;
 }
 
-bool Record::write(qint64 pupil, const QString &id, const engine::ExerciseResult &exercise)
+bool Record::write(qint64 pupil, const QString &id, const engine::ExerciseResult &exercise, bool toSend)
 {
     if (!ready())
         return false;
@@ -327,11 +331,73 @@ bool Record::write(qint64 pupil, const QString &id, const engine::ExerciseResult
             if (!column.exec())
                 return failed();
         }
+        if (toSend) {
+            QSqlQuery waiting(m_database);
+            waiting.prepare(QStringLiteral("insert into outbox (exercise) values (?)"));
+            waiting.addBindValue(id);
+            if (!waiting.exec())
+                return failed();
+        }
     }
     if (!m_database.commit())
         return failed();
     m_problem.clear();
     return true;
+}
+
+std::vector<Record::Waiting> Record::waiting(int most)
+{
+    std::vector<Waiting> found;
+    if (!ready())
+        return found;
+    QSqlQuery rows(m_database);
+    rows.setForwardOnly(true);
+    rows.prepare(QStringLiteral("select e.id, p.name, e.ended, e.multiplicand, e.multiplier, e.product, e.seconds, "
+                                "e.solved, e.set_by_tutor, e.answer_shown, c.position, c.kind, c.wrong_tries, "
+                                "c.answer_shown from (select exercise from outbox order by rowid limit ?) o "
+                                "join exercises e on e.id = o.exercise join pupils p on p.id = e.pupil "
+                                "left join columns c on c.exercise = e.id order by e.ended, e.rowid, c.rowid"));
+    rows.addBindValue(most);
+    if (!rows.exec())
+        return found;
+    while (rows.next()) {
+        const QString id = rows.value(0).toString();
+        if (found.empty() || found.back().id != id) {
+            engine::ExerciseResult e;
+            e.time = rows.value(2).toString().toStdString();
+            e.multiplicand = rows.value(3).toInt();
+            e.multiplier = rows.value(4).toInt();
+            e.product = rows.value(5).toInt();
+            e.seconds = rows.value(6).toDouble();
+            e.solved = rows.value(7).toBool();
+            e.setByTutor = rows.value(8).toBool();
+            e.answerShown = rows.value(9).toBool();
+            found.push_back({id, rows.value(1).toString(), std::move(e)});
+        }
+        if (!rows.value(10).isNull()) {
+            found.back().exercise.columns.push_back({rows.value(10).toInt(), engine::StepKind(rows.value(11).toInt()),
+                                                     rows.value(12).toInt(), rows.value(13).toBool()});
+        }
+    }
+    return found;
+}
+
+int Record::waitingCount()
+{
+    if (!ready())
+        return 0;
+    QSqlQuery count(m_database);
+    return count.exec(QStringLiteral("select count(*) from outbox")) && count.next() ? count.value(0).toInt() : 0;
+}
+
+bool Record::sent(const QString &id)
+{
+    if (!ready())
+        return false;
+    QSqlQuery gone(m_database);
+    gone.prepare(QStringLiteral("delete from outbox where exercise = ?"));
+    gone.addBindValue(id);
+    return gone.exec();
 }
 
 bool Record::eachExercise(qint64 pupil, const std::function<void(const engine::ExerciseResult &)> &take)

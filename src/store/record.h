@@ -2,7 +2,8 @@
 #pragma once
 
 // The pupils' record: who the pupils are and every exercise each finished or
-// left, with its columns, in one SQLite file on the computer. One schema,
+// left, with its columns, in one SQLite file on the computer, and which of
+// them wait to be sent to the class's server, where there is one. One schema,
 // migrated by its version (PRAGMA user_version); prepared statements with
 // bound values only.
 //
@@ -34,7 +35,7 @@ class Record
 {
 public:
     // The schema this tutor writes.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // Opens the record in that file, creating the file and its folder where
     // they are missing. Each record has a connection of its own, named.
@@ -65,8 +66,9 @@ public:
     bool rename(qint64 pupil, const QString &name);
     bool forget(qint64 pupil);
     // The exercise and its columns in one transaction; false when the record
-    // could not take it, which the caller keeps to try again.
-    bool write(qint64 pupil, const QString &id, const engine::ExerciseResult &exercise);
+    // could not take it, which the caller keeps to try again. One to send
+    // waits for the class's server (waiting()) until sent() says it is there.
+    bool write(qint64 pupil, const QString &id, const engine::ExerciseResult &exercise, bool toSend = false);
     // Every exercise of the pupil, oldest first, with its columns, handed
     // over one at a time: years of them never stand in memory at once.
     // False when the record could not be read.
@@ -74,6 +76,18 @@ public:
     std::vector<engine::ExerciseResult> exercises(qint64 pupil);
     // Gives back the memory the record's cache holds.
     void releaseMemory();
+
+    // The exercises that wait for the class's server, oldest first, at most
+    // that many, with their pupils' names; how many wait; one the server has now.
+    struct Waiting
+    {
+        QString id;
+        QString pupil;
+        engine::ExerciseResult exercise;
+    };
+    std::vector<Waiting> waiting(int most);
+    int waitingCount();
+    bool sent(const QString &id);
 
 private:
     bool open();
