@@ -409,7 +409,7 @@ bool Record::eachExercise(qint64 pupil, const std::function<void(const engine::E
     rows.prepare(QStringLiteral("select e.id, e.ended, e.multiplicand, e.multiplier, e.product, e.seconds, e.solved, "
                                 "e.set_by_tutor, e.answer_shown, c.position, c.kind, c.wrong_tries, c.answer_shown "
                                 "from exercises e left join columns c on c.exercise = e.id "
-                                "where e.pupil = ? order by e.ended, e.rowid, c.rowid"));
+                                "where e.pupil = ? order by e.ended, e.rowid, c.position"));
     rows.addBindValue(pupil);
     if (!rows.exec())
         return false;

@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <libpq-fe.h>
+#include <QLibrary>
 
 namespace store {
 
@@ -66,6 +66,16 @@ void Server::close()
     m_database.close();
 }
 
+// libpq's own ping, from the libpq Qt's driver has loaded: the tutor does
+// not load libpq itself, so a computer of its own never pays for it.
+bool Server::serverAnswers()
+{
+    using Ping = int (*)(const char *conninfo);
+    constexpr int PingOk = 0; // PQPING_OK
+    static const auto ping = reinterpret_cast<Ping>(QLibrary::resolve(QStringLiteral("pq"), 5, "PQping"));
+    return ping && ping(timeoutOption().constData()) == PingOk;
+}
+
 bool Server::connect()
 {
     if (m_database.isOpen())
@@ -89,7 +99,7 @@ bool Server::connect()
     }
     // A server that answers and refuses is a problem to tell; one out of
     // reach is not: what waits is sent once it is back.
-    if (PQping(timeoutOption().constData()) == PQPING_OK)
+    if (serverAnswers())
         m_problem = refused(m_database.lastError());
     else
         m_problem.clear();

@@ -95,6 +95,8 @@ public:
     std::optional<QStringList> classes();
 
 private:
+    // The server answers, whatever it says to the tutor.
+    static bool serverAnswers();
     std::optional<std::map<QString, QString>> readClassSettings(const QString *className);
     // The pupil's exercises; the class is the role's own where none is named.
     std::optional<std::vector<Exercise>> read(const QString *className, const QString &pupil);
