@@ -14,9 +14,6 @@
 #include <QTimer>
 
 #include <pwd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <unistd.h>
 
 #include <cstdio>
@@ -80,12 +77,6 @@ private:
 
 int runTutor(int &argc, char **argv, const std::function<void(QWidget &window)> &beforeShow)
 {
-#ifdef __GLIBC__
-    // One heap for the few threads of the tutor (the window's, the
-    // record's, the desktop's): memory the record's thread frees is the
-    // window's to use again, not a second heap's.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("brenvola"));
     QApplication::setApplicationName(QStringLiteral("brenvola"));
