@@ -119,6 +119,11 @@ bool Record::open()
 
 bool Record::prepareSchema()
 {
+    // A small page cache, from the check on: the record is read once from
+    // start to end when it opens and when a pupil sits down, and written an
+    // exercise at a time; years of it must not cost the tutor memory.
+    if (!run(m_database, QStringLiteral("pragma cache_size = -256")))
+        return false;
     QSqlQuery check(m_database);
     // A file that is not a record, or whose pages are damaged, fails here.
     if (!check.exec(QStringLiteral("pragma quick_check")) || !check.next()
@@ -136,12 +141,8 @@ bool Record::prepareSchema()
         moveAside(QStringLiteral("newer"));
         return open() && prepareSchema();
     }
-    // A small page cache: the record is read once from start to end when a
-    // pupil sits down, and written an exercise at a time; years of it must
-    // not cost the tutor memory.
     if (!run(m_database, QStringLiteral("pragma journal_mode = wal"))
-        || !run(m_database, QStringLiteral("pragma foreign_keys = on"))
-        || !run(m_database, QStringLiteral("pragma cache_size = -256")))
+        || !run(m_database, QStringLiteral("pragma foreign_keys = on")))
         return false;
     if (found == SchemaVersion)
         return true;
