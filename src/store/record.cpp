@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record.h"
 
+#include "exerciserows.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -353,32 +355,19 @@ std::vector<Record::Waiting> Record::waiting(int most)
         return found;
     QSqlQuery rows(m_database);
     rows.setForwardOnly(true);
-    rows.prepare(QStringLiteral("select e.id, p.name, e.ended, e.multiplicand, e.multiplier, e.product, e.seconds, "
-                                "e.solved, e.set_by_tutor, e.answer_shown, c.position, c.kind, c.wrong_tries, "
-                                "c.answer_shown from (select exercise from outbox order by rowid limit ?) o "
+    rows.prepare(QStringLiteral("select e.id, p.name, %1 from (select exercise from outbox order by rowid limit ?) o "
                                 "join exercises e on e.id = o.exercise join pupils p on p.id = e.pupil "
-                                "left join columns c on c.exercise = e.id order by e.ended, e.rowid, c.rowid"));
+                                "left join columns c on c.exercise = e.id order by e.ended, e.rowid, c.rowid")
+                     .arg(exerciseFields()));
     rows.addBindValue(most);
     if (!rows.exec())
         return found;
     while (rows.next()) {
         const QString id = rows.value(0).toString();
-        if (found.empty() || found.back().id != id) {
-            engine::ExerciseResult e;
-            e.time = rows.value(2).toString().toStdString();
-            e.multiplicand = rows.value(3).toInt();
-            e.multiplier = rows.value(4).toInt();
-            e.product = rows.value(5).toInt();
-            e.seconds = rows.value(6).toDouble();
-            e.solved = rows.value(7).toBool();
-            e.setByTutor = rows.value(8).toBool();
-            e.answerShown = rows.value(9).toBool();
-            found.push_back({id, rows.value(1).toString(), std::move(e)});
-        }
-        if (!rows.value(10).isNull()) {
-            found.back().exercise.columns.push_back({rows.value(10).toInt(), engine::StepKind(rows.value(11).toInt()),
-                                                     rows.value(12).toInt(), rows.value(13).toBool()});
-        }
+        if (found.empty() || found.back().id != id)
+            found.push_back({id, rows.value(1).toString(), exerciseAt(rows, 2)});
+        else
+            addColumnAt(found.back().exercise, rows, 2);
     }
     return found;
 }
@@ -407,10 +396,9 @@ bool Record::eachExercise(qint64 pupil, const std::function<void(const engine::E
         return false;
     QSqlQuery rows(m_database);
     rows.setForwardOnly(true);
-    rows.prepare(QStringLiteral("select e.id, e.ended, e.multiplicand, e.multiplier, e.product, e.seconds, e.solved, "
-                                "e.set_by_tutor, e.answer_shown, c.position, c.kind, c.wrong_tries, c.answer_shown "
-                                "from exercises e left join columns c on c.exercise = e.id "
-                                "where e.pupil = ? order by e.ended, e.rowid, c.position"));
+    rows.prepare(QStringLiteral("select e.id, %1 from exercises e left join columns c on c.exercise = e.id "
+                                "where e.pupil = ? order by e.ended, e.rowid, c.position")
+                     .arg(exerciseFields()));
     rows.addBindValue(pupil);
     if (!rows.exec())
         return false;
@@ -422,19 +410,9 @@ bool Record::eachExercise(qint64 pupil, const std::function<void(const engine::E
             if (exercise)
                 take(*exercise);
             last = id;
-            exercise.emplace();
-            exercise->time = rows.value(1).toString().toStdString();
-            exercise->multiplicand = rows.value(2).toInt();
-            exercise->multiplier = rows.value(3).toInt();
-            exercise->product = rows.value(4).toInt();
-            exercise->seconds = rows.value(5).toDouble();
-            exercise->solved = rows.value(6).toBool();
-            exercise->setByTutor = rows.value(7).toBool();
-            exercise->answerShown = rows.value(8).toBool();
-        }
-        if (!rows.value(9).isNull()) {
-            exercise->columns.push_back({rows.value(9).toInt(), engine::StepKind(rows.value(10).toInt()),
-                                         rows.value(11).toInt(), rows.value(12).toBool()});
+            exercise = exerciseAt(rows, 1);
+        } else {
+            addColumnAt(*exercise, rows, 1);
         }
     }
     if (exercise)

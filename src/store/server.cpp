@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server.h"
 
+#include "exerciserows.h"
+
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -204,12 +206,10 @@ std::optional<std::vector<Server::Exercise>> Server::read(const QString *classNa
         return std::nullopt;
     QSqlQuery rows(m_database);
     rows.setForwardOnly(true);
-    rows.prepare(QStringLiteral("select e.id, e.ended, e.multiplicand, e.multiplier, e.product, e.seconds, e.solved, "
-                                "e.set_by_tutor, e.answer_shown, c.position, c.kind, c.wrong_tries, c.answer_shown "
-                                "from exercises e join pupils p on p.id = e.pupil "
+    rows.prepare(QStringLiteral("select e.id, %1 from exercises e join pupils p on p.id = e.pupil "
                                 "left join columns c on c.exercise = e.id "
-                                "where p.class = %1 and p.name = ? order by e.ended, e.id, c.worked")
-                     .arg(className ? QStringLiteral("?") : QStringLiteral("session_user")));
+                                "where p.class = %2 and p.name = ? order by e.ended, e.id, c.worked")
+                     .arg(exerciseFields(), className ? QStringLiteral("?") : QStringLiteral("session_user")));
     if (className)
         rows.addBindValue(*className);
     rows.addBindValue(pupil);
@@ -220,22 +220,10 @@ std::optional<std::vector<Server::Exercise>> Server::read(const QString *classNa
     std::vector<Exercise> found;
     while (rows.next()) {
         const QString id = rows.value(0).toString();
-        if (found.empty() || found.back().id != id) {
-            engine::ExerciseResult e;
-            e.time = rows.value(1).toString().toStdString();
-            e.multiplicand = rows.value(2).toInt();
-            e.multiplier = rows.value(3).toInt();
-            e.product = rows.value(4).toInt();
-            e.seconds = rows.value(5).toDouble();
-            e.solved = rows.value(6).toBool();
-            e.setByTutor = rows.value(7).toBool();
-            e.answerShown = rows.value(8).toBool();
-            found.push_back({id, std::move(e)});
-        }
-        if (!rows.value(9).isNull()) {
-            found.back().result.columns.push_back({rows.value(9).toInt(), engine::StepKind(rows.value(10).toInt()),
-                                                   rows.value(11).toInt(), rows.value(12).toBool()});
-        }
+        if (found.empty() || found.back().id != id)
+            found.push_back({id, exerciseAt(rows, 1)});
+        else
+            addColumnAt(found.back().result, rows, 1);
     }
     return found;
 }
